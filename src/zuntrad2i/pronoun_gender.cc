@@ -83,6 +83,10 @@ constexpr std::string_view kArticles[] = {"el", "la", "las", "los", "un", "una",
 static_assert(std::ranges::is_sorted(kComplementOpeners) && std::ranges::is_sorted(kArticles));
 
 constexpr std::string_view kElidedArticle = "l'";
+// The Spanish object pronouns of a masculine or unknown person or thing,
+// which no article spells.
+constexpr std::string_view kMasculinePronouns[] = {"le", "lo"};
+static_assert(std::ranges::is_sorted(kMasculinePronouns));
 
 // The Catalan nouns of a while, which after an indefinite or a word of
 // length say how long something is done (deixeu-la refredar una estona
@@ -271,7 +275,13 @@ std::string_view ReferentTurns(long from, int flexio) {
     // A noun after its elided article keeps the article in its source
     // (l'olor), which Spanish writes as a word of its own (el olor).
     std::string source = host::LCase(record.palori);
-    if (source.starts_with(kElidedArticle)) source.erase(0, kElidedArticle.size());
+    if (source.starts_with(kElidedArticle)) {
+      // An elided l' that Spanish wrote as the pronoun lo or le was no
+      // article: the word after it is its verb, whatever noun it spells
+      // (tothom l'escolta i tothom l'estima: lo escucha ... lo quiere).
+      if (std::ranges::binary_search(kMasculinePronouns, SpanishAt(at - 1))) continue;
+      source.erase(0, kElidedArticle.size());
+    }
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
     if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return "";  // a name: a person, most likely
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
@@ -380,6 +390,23 @@ void TurnWordAt(long k, std::string_view form) {
   zuncorr::CoInfCompl();
 }
 
+// The form, le or lo, that an earlier pronoun of the sentence before its
+// verb took for a Catalan el or elided l', which a later one for such a
+// pronoun keeps, a person being named one way all through (tothom l'ajuda i
+// tothom l'estima: le ayuda ... le quiere); "" where none stands there.
+std::string_view EarlierMasculineObject(long from) {
+  const auto& words = std::as_const(host::lspals.colTx);
+  for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {
+    if (host::LineEndAfter(at - host::lspals.ipa)) return "";
+    const std::string word = host::LCase(words[static_cast<std::size_t>(at)].paltext);
+    if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return "";
+    const auto row = std::ranges::lower_bound(kMasculinePronouns, std::string_view(word));
+    if (row == std::end(kMasculinePronouns) || *row != word || !FromObjectPronoun(at, false)) continue;
+    if (zuntradi::SpanishVerb(SpanishAt(at + 1)).verb) return *row;
+  }
+  return "";
+}
+
 }  // namespace
 
 void Tr2iGeneroOtro() {
@@ -424,6 +451,19 @@ void Tr2iGeneroPronombre(bool verb) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
     return;
+  }
+  // le or lo before the verb for a Catalan el or elided l' takes the form an
+  // earlier one of the sentence took (no article spells le, nor lo before a
+  // verb that spells a noun too: la madre lo quiere y lo ayuda).
+  if (verb && !host::LineEndAfter(-1) &&
+      std::ranges::binary_search(kMasculinePronouns, host::LCase(zungl.paldic(-1))) &&
+      !std::ranges::binary_search(kComplementOpeners, SpanishAt(host::lspals.ipa - 2)) &&
+      FromObjectPronoun(host::lspals.ipa - 1, false)) {
+    const std::string_view earlier = EarlierMasculineObject(host::lspals.ipa - 1);
+    if (!earlier.empty() && earlier != host::LCase(zungl.paldic(-1))) {
+      TurnWordAt(-1, earlier);
+      return;
+    }
   }
   // Written onto the infinitive, the imperative or the gerund at the cursor
   // (guardarlas; añadid los tomates y dejadlos cocer; déjalo, dejándolo).

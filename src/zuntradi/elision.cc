@@ -221,6 +221,11 @@ bool FeminineDoubledAfter() {
   return false;
 }
 
+// The letters of the weak pronouns elided before a verb (l'ajuda, m'ajuda,
+// t'estima, s'estima).
+constexpr std::string_view kElidedPronounLetters[] = {"l", "m", "s", "t"};
+static_assert(std::ranges::is_sorted(kElidedPronounLetters));
+
 // The Catalan conjunctions that join a clause to the one before.
 constexpr std::string_view kJoiningConjunctions[] = {"i", "o", "però"};
 static_assert(std::ranges::is_sorted(kJoiningConjunctions));
@@ -229,11 +234,15 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 // spells no noun, which ends the clause before: the one at the cursor opens
 // with its own verb and weak pronouns (el coneix i l'estima: lo conoce y la
 // quiere, not y el aprecio).
+// So after a finite verb that carries an elided weak pronoun of its own,
+// which no noun takes (tothom l'ajuda i l'estima: le ayuda y le quiere).
 bool JoinedToVerbBefore() {
   if (!host::InListLowered(zungen::PalabraOri(-1), kJoiningConjunctions)) return false;
-  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  std::string before = host::LCase(zungen::PalabraOri(-2));
+  const bool elided = before.size() > 2 && before[1] == '\'' && In(kElidedPronounLetters, before.substr(0, 1));
+  if (elided) before.erase(0, 2);
   const VerbReading verb = CatalanVerb(before);
-  return verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(before);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona) && (elided || !HasNounReading(before));
 }
 
 // The Catalan articles of a noun or a name that opens its sentence as the
