@@ -2544,6 +2544,10 @@ bool AdjectiveAfterSubjectAsVerb(int part, int next) {
   const Subject subject = SubjectBefore(skip);
   if (subject.digit == 0 || part != host::PART_ADJ || !FiniteOfPerson(subject.digit)) return false;
   if (!subject.noun || skip > 0) return true;
+  // The clause an interrogative opens has its verb (no sé on el nen viu: no
+  // sé dónde el niño vive).
+  if (In(kInterrogativesBeforeTheSubject, SpanishWord(-3)) || In(kInterrogativesBeforeTheSubject, SpanishWord(-4)))
+    return true;
   return DisagreesWithNounBefore() || next == host::PART_ADV || next == host::PART_PREP || next == host::PART_ART ||
          next == host::PART_CONTR;
 }
@@ -2693,7 +2697,7 @@ bool ClauseAhead() {
 }
 
 // The clause after the interrogative opens with its subject, an article or
-// determiner and a noun, an adjective after it or not, then its verb, weak
+// determiner (and a possessive) and a noun, an adjective after it or not, then its verb, weak
 // pronouns before it or not (veure com el foc ho cremava: ver cómo el fuego
 // lo quemaba), not a noun phrase alone (com una cadena).
 bool FiniteVerbAfterPronounsAt(long k) {
@@ -2703,8 +2707,13 @@ bool FiniteVerbAfterPronounsAt(long k) {
 }
 
 bool ClauseAfterItsSubject() {
-  if (!IsDeterminer(CatalanWordAt(1).part) || !NounAt(2)) return false;
-  return FiniteVerbAfterPronounsAt(3) || (Low(CatalanWordAt(3).part) == host::PART_ADJ && FiniteVerbAfterPronounsAt(4));
+  if (!IsDeterminer(CatalanWordAt(1).part)) return false;
+  // A possessive after the article (com la meva filla ho aguanta).
+  const long noun = In(zuncorr::kPosesivos, host::LCase(zungen::PalabraEnLista(2))) ? 3 : 2;
+  const int part = Low(CatalanWordAt(noun).part);
+  if (part != host::PART_SUBS && part != host::PART_SUBSADJ) return false;
+  return FiniteVerbAfterPronounsAt(noun + 1) ||
+         (Low(CatalanWordAt(noun + 1).part) == host::PART_ADJ && FiniteVerbAfterPronounsAt(noun + 2));
 }
 
 // The clause after the interrogative has a verb in the subjunctive alone.
@@ -2837,6 +2846,11 @@ bool OneOClockAt(long k) {
 // range or a score closes on them (de deu a zero: de diez a cero).
 constexpr std::string_view kNumeralsReadAsNouns[] = {"zero"};
 
+// The Spanish words of an operation between two numbers (cuatro y cinco,
+// tres por tres, diez menos uno), in byte order (más after menos).
+constexpr std::string_view kOperations[] = {"menos", "más", "por", "y"};
+static_assert(std::ranges::is_sorted(kOperations));
+
 bool TriReNumeral() {
   const Rendering* row = HomographNumeral(zungl.paldic(0));
   if (row == nullptr) return NO;
@@ -2919,8 +2933,16 @@ bool TriReNumeral() {
   // graded so, and nou there may be the adjective (un cotxe nou més car).
   const std::string after = host::LCase(zungl.paldic(1));
   const bool counted_on = word == "set" && (after == "més" || after == "menys");
+  // The result of a sum or a product after fer or ser (quatre i cinc fan
+  // nou: cuatro y cinco hacen nueve; tres per tres són nou).
+  const auto number_at = [](long k) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
+    return host::IsNumeric(w) || In(zuntrad::kSpanishNumerals, w) || w == "uno";
+  };
+  const bool result = (verb_before.infinitive == "hacer" || verb_before.infinitive == "ser") && number_at(-2) &&
+                      In(kOperations, host::LCase(zungen::PalabraEnLista(-3))) && number_at(-4);
   if (!before_plural && !hour && !range_end && !range_start && !joined_to_number && !count_up_to && !meant_for &&
-      !after_preposition && !percent && !after_verb && !understood && !counted_on && !PartOfTheDayAfter())
+      !after_preposition && !percent && !after_verb && !understood && !counted_on && !result && !PartOfTheDayAfter())
     return NO;
   // A weak pronoun before it makes it the verb (em deu diners: me debe).
   if (In(kPronounsBeforeDeu, host::LCase(zungl.paltext(-1)))) return NO;

@@ -2345,6 +2345,8 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {"Volia veure com el foc ho cremava.", U8(u8"Quería ver cómo el fuego lo quemaba.")},
       {U8(u8"No sé com el nen viu així."), U8(u8"No sé cómo el niño vive así.")},
       {"Mira com els nens juguen.", U8(u8"Mira cómo los niños juegan.")},
+      {U8(u8"No sé com la meva filla ho aguanta."), U8(u8"No sé cómo mi hija lo aguanta.")},  // a possessive
+      {U8(u8"No sé on el nen viu."), U8(u8"No sé dónde el niño vive.")},
       // quant before a noun asks how much, in its own gender and number;
       // as a relative it is cuanto
       {U8(u8"No sé quants fitxers hi ha."), U8(u8"No sé cuántos ficheros hay.")},
@@ -2618,6 +2620,9 @@ TEST(CatalanReadingsTest, NounsAndConversionsOfMessages) {
       {"El nou per cent dels vots.", "El nueve por ciento de los votos."},
       {U8(u8"Un deu % més."), U8(u8"Un diez % más.")},
       {"de set a nou", "de siete a nueve"},
+      // the result of a sum or a product after fer or ser
+      {"Quatre i cinc fan nou.", "Cuatro y cinco hacen nueve."},
+      {U8(u8"Tres per tres són nou."), "Tres por tres son nueve."},
       {"a les set", "a las siete"},
       {"Deu ser cert.", "Debe ser cierto."},
       {"Em deu diners.", "Me debe dinero."},
