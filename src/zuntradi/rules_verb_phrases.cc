@@ -316,8 +316,11 @@ bool SubjectBefore() {
 
 // The Catalan nouns of what is only ever given back, never the subject that
 // comes back (que tornin els diners: que devuelvan el dinero; que torni la
-// clau: que devuelva la llave).
-constexpr std::string_view kOnlyGivenBack[] = {"clau", "claus", "diners", "import", "imports", "llibre", "llibres"};
+// clau: que devuelva la llave; les entrades que es tornin: las entradas que
+// se devuelvan).
+constexpr std::string_view kOnlyGivenBack[] = {"clau",    "claus",    "diners",  "entrada", "entrades",
+                                               "import",  "imports",  "llibre",  "llibres", "producte",
+                                               "productes", "tiquet", "tiquets"};
 static_assert(std::ranges::is_sorted(kOnlyGivenBack));
 
 // The Catalan nouns of one person who comes home, the subject after a form

@@ -435,6 +435,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'import es tornarà."), U8(u8"El importe se devolverá.")},
       {"Els llibres que es tornin tard.", "Los libros que se devuelvan tarde."},
       {"Les claus que no es tornin.", "Las llaves que no se devuelvan."},
+      {"Les entrades que es tornin es pagaran.", U8(u8"Las entradas que se devuelvan se pagarán.")},
       {"Els llibres que no es llegeixin es tornaran.", U8(u8"Los libros que no se lean se devolverán.")},
       // ... and before the a of the place given back to
       {"El llibre s'ha de tornar a la biblioteca.", "El libro se debe devolver a la biblioteca."},
