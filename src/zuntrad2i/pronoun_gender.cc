@@ -393,13 +393,27 @@ void TurnWordAt(long k, std::string_view form) {
 // The form, le or lo, that an earlier pronoun of the sentence before its
 // verb took for a Catalan el or elided l', which a later one for such a
 // pronoun keeps, a person being named one way all through (tothom l'ajuda i
-// tothom l'estima: le ayuda ... le quiere); "" where none stands there.
-std::string_view EarlierMasculineObject(long from) {
+// tothom l'estima: le ayuda ... le quiere); where `elided`, the later one
+// is an elided l', of either gender, which keeps the la of an earlier
+// Catalan la too (tothom la coneix i tothom l'estima: la conoce ... la
+// quiere).  "" where none stands there.
+constexpr std::string_view kFeminine = "la";
+
+std::string_view EarlierObjectOfItsSentence(long from, bool elided) {
   const auto& words = std::as_const(host::lspals.colTx);
   for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {
     if (host::LineEndAfter(at - host::lspals.ipa)) return "";
     const std::string word = host::LCase(words[static_cast<std::size_t>(at)].paltext);
     if (std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(word))) return "";
+    if (elided && word == kFeminine && host::LCase(words[static_cast<std::size_t>(at)].palori) == kFeminine) {
+      // Before its verb, not the article of a noun (la casa).
+      const std::string next = SpanishAt(at + 1);
+      const int part = zuntrad::LowClass(zuntrad::TrPartVal(next, 0));
+      if (zuntradi::SpanishVerb(next).verb && part != host::PART_SUBS && part != host::PART_SUBSADJ &&
+          part != host::PART_ADJ)
+        return kFeminine;
+      continue;
+    }
     const auto row = std::ranges::lower_bound(kMasculinePronouns, std::string_view(word));
     if (row == std::end(kMasculinePronouns) || *row != word || !FromObjectPronoun(at, false)) continue;
     if (zuntradi::SpanishVerb(SpanishAt(at + 1)).verb) return *row;
@@ -459,7 +473,9 @@ void Tr2iGeneroPronombre(bool verb) {
       std::ranges::binary_search(kMasculinePronouns, host::LCase(zungl.paldic(-1))) &&
       !std::ranges::binary_search(kComplementOpeners, SpanishAt(host::lspals.ipa - 2)) &&
       FromObjectPronoun(host::lspals.ipa - 1, false)) {
-    const std::string_view earlier = EarlierMasculineObject(host::lspals.ipa - 1);
+    const bool elided =
+        zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(0)).starts_with(kElidedArticle);
+    const std::string_view earlier = EarlierObjectOfItsSentence(host::lspals.ipa - 1, elided);
     if (!earlier.empty() && earlier != host::LCase(zungl.paldic(-1))) {
       TurnWordAt(-1, earlier);
       return;

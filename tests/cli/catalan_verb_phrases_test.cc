@@ -1275,6 +1275,7 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       // the person is named the same way all through its sentence
       {"Tothom l'ajuda i tothom l'estima.", "Todo el mundo le ayuda y todo el mundo le quiere."},
       {"Tothom l'escolta i tothom l'estima.", "Todo el mundo lo escucha y todo el mundo lo quiere."},
+      {"Tothom la coneix i tothom l'estima.", "Todo el mundo la conoce y todo el mundo la quiere."},
       // ... or the subject that opens the sentence, a noun after its article or a name
       {"La mare l'estima molt.", "La madre lo quiere mucho."},
       {"Joan l'estima.", "Joan lo quiere."},
