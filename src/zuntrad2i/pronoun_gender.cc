@@ -390,6 +390,9 @@ void TurnWordAt(long k, std::string_view form) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish object pronoun of a feminine person or thing.
+constexpr std::string_view kFeminine = "la";
+
 // The form, le or lo, that an earlier pronoun of the sentence before its
 // verb took for a Catalan el or elided l', which a later one for such a
 // pronoun keeps, a person being named one way all through (tothom l'ajuda i
@@ -397,8 +400,6 @@ void TurnWordAt(long k, std::string_view form) {
 // is an elided l', of either gender, which keeps the la of an earlier
 // Catalan la too (tothom la coneix i tothom l'estima: la conoce ... la
 // quiere).  "" where none stands there.
-constexpr std::string_view kFeminine = "la";
-
 std::string_view EarlierObjectOfItsSentence(long from, bool elided) {
   const auto& words = std::as_const(host::lspals.colTx);
   for (long at = from - 1; at >= 0 && at > from - 1 - kReferentReach; --at) {

@@ -233,9 +233,9 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 // The word before the cursor is such a conjunction after a finite verb that
 // spells no noun, which ends the clause before: the one at the cursor opens
 // with its own verb and weak pronouns (el coneix i l'estima: lo conoce y la
-// quiere, not y el aprecio).
-// So after a finite verb that carries an elided weak pronoun of its own,
-// which no noun takes (tothom l'ajuda i l'estima: le ayuda y le quiere).
+// quiere, not y el aprecio), and so after a finite verb that carries an
+// elided weak pronoun of its own, which makes it no noun (la mare l'estima
+// i l'ajuda: lo quiere y lo ayuda).
 bool JoinedToVerbBefore() {
   if (!host::InListLowered(zungen::PalabraOri(-1), kJoiningConjunctions)) return false;
   std::string before = host::LCase(zungen::PalabraOri(-2));

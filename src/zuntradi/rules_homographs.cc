@@ -2696,16 +2696,19 @@ bool ClauseAhead() {
   return VerbAt(k);
 }
 
-// The clause after the interrogative opens with its subject, an article or
-// determiner (and a possessive) and a noun, an adjective after it or not, then its verb, weak
-// pronouns before it or not (veure com el foc ho cremava: ver cómo el fuego
-// lo quemaba), not a noun phrase alone (com una cadena).
+// The Catalan word `k` places from the cursor, or the one past the weak
+// pronouns written apart there, is a finite verb form.
 bool FiniteVerbAfterPronounsAt(long k) {
   const long first = k;
   while (k < first + kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
   return VerbAt(k) && !host::IsNonFinitePerson(CatalanVerb(VerbFormAt(k)).persona);
 }
 
+// The clause after the interrogative opens with its subject, an article or
+// determiner, a possessive or not, and a noun, an adjective after it or
+// not, then its verb, weak pronouns before it or not (veure com el foc ho
+// cremava: ver cómo el fuego lo quemaba; com la meva filla ho aguanta), not
+// a noun phrase alone (com una cadena).
 bool ClauseAfterItsSubject() {
   if (!IsDeterminer(CatalanWordAt(1).part)) return false;
   // A possessive after the article (com la meva filla ho aguanta).
