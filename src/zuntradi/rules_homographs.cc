@@ -2420,7 +2420,7 @@ constexpr std::string_view kTimeBeforeTheSubject[] = {"ahora", "antes", "ayer", 
 static_assert(std::ranges::is_sorted(kTimeBeforeTheSubject));
 
 // The Spanish interrogatives of an indirect question, which open its
-// clause before its subject (no sé cómo el nen viu així: no sé cómo el niño
+// clause before its subject (no sé com el nen viu així: no sé cómo el niño
 // vive así).
 constexpr std::string_view kInterrogativesBeforeTheSubject[] = {"cuándo", "cómo", "dónde"};
 static_assert(std::ranges::is_sorted(kInterrogativesBeforeTheSubject));

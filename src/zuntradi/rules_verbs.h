@@ -29,7 +29,7 @@ bool TriReHaver(std::string_view persona);
 // the form of tener in its person and "que" before the infinitive (tinc
 // d'anar al metge: tengo que ir al médico), the cursor ending on "que", as
 // the set phrases of tenir de say it before an infinitive written apart.
-// NO, and nothing changed, before anything else (té d'altres: tiene otros).
+// NO, and nothing changed, before anything else (té d'altres coses).
 bool TriReTenir(std::string_view persona);
 // The set phrase of haver de just written from the word `first` to the
 // cursor as tener que (he de: tengo que), after "no" and the weak pronouns
