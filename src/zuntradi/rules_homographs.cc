@@ -1236,7 +1236,20 @@ bool TriReGras() {
   return SI;
 }
 
+namespace {
+
+// ens before a finite verb is its weak pronoun, not the noun it spells (la
+// mestra de tercer ens ha escrit: la maestra de tercero nos ha escrito).
+bool PronounEnsBeforeVerbAt(long k) {
+  if (!host::EqualIgnoringCase(zungl.paltext(k), "ens") || host::LineEndAfter(k)) return false;
+  const VerbReading verb = CatalanVerb(host::LCase(zungl.paltext(k + 1)));
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+}  // namespace
+
 bool TriRePrimer() {
+  if (PronounEnsBeforeVerbAt(1)) return NO;
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen
   // desayuno).
   const bool noun_or_adjective = NounOrAdjectiveAt(1);
