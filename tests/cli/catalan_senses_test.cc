@@ -3016,7 +3016,7 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {U8(u8"És tercer a la classificació."), U8(u8"Es tercero en la clasificación.")},
       // before the weak pronoun ens the ordinal stands alone
       {"La mestra de tercer ens ha escrit.", "La maestra de tercero nos ha escrito."},
-      {"El primer ens va ajudar.", "El primero nos ayudó."},
+      {"El primer ens va ajudar.", U8(u8"El primero nos ayudó.")},
       {"Queda't a ca la tia.", U8(u8"Quédate en casa de la tía.")},
       {"Vaig a casa.", "Voy a casa."},
   });
