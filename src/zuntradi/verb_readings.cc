@@ -1429,13 +1429,19 @@ constexpr auto& kJoiningConjunctions = zuntrad::kSpanishCoordinatingConjunctions
 constexpr long kFirstQueReach = 12;
 
 // The "que" at `que` joins a "que" earlier in its sentence that asks for
-// the subjunctive.
+// the subjunctive, or the infinitive of a verb that asks for it before its
+// que, which the que is a second object of (esperem veure-us a tots i que
+// gaudiu de la festa: esperamos veros a todos y que disfrutéis de la fiesta).
 bool JoinedToSubjunctiveQue(long que) {
   if (!Lower(que - 1, kJoiningConjunctions)) return false;
   for (long k = que - 2; k >= que - kFirstQueReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (w.empty() || std::ranges::binary_search(kSentenceEnds, std::string_view(w))) return false;
     if (w == "que") return QueAsksSubjunctive(k) || WishOpeningItsSentence(k);
+    if (const VerbReading verb = SpanishVerb(w);
+        Finite(verb) && std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)) &&
+        SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(k + 1))).verb.persona == host::VB_INF)
+      return true;
   }
   return false;
 }

@@ -1571,6 +1571,11 @@ TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
       {U8(u8"És inacceptable que tracteu així els mobles."), U8(u8"Es inaceptable que tratéis así los muebles.")},
       {"Espero que em respongueu i que em torneu els diners.",
        U8(u8"Espero que me respondáis y que me devolváis el dinero.")},
+      // so is a que joined to the infinitive of such a verb
+      {"Esperem veure-us a tots i que gaudiu de la festa.",
+       U8(u8"Esperamos veros a todos y que disfrutéis de la fiesta.")},
+      {U8(u8"Volem agrair-vos la paciència i que ens perdoneu."),
+       U8(u8"Queremos agradeceros la paciencia y que nos perdonéis.")},
       {U8(u8"Sabem que esteu bé i que torneu aviat."), U8(u8"Sabemos que estáis bien y que volvéis pronto.")},
       // a verb joined to the subjunctive of such a que keeps its mood; one
       // that reads as the indicative alone is a clause of its own
