@@ -783,6 +783,24 @@ bool PersonMayFollow() {
 constexpr std::string_view kVerbsOfTheSpeakersDative[] = {"fugir", "sortir"};
 static_assert(std::ranges::is_sorted(kVerbsOfTheSpeakersDative));
 
+// The Catalan verbs of hope, which before an infinitive state the hope, no
+// exhortation, though "!" closes the sentence (Esperem veure-us a tots!:
+// ¡Esperamos veros a todos!; Esperem!: ¡Esperemos!, alone).
+constexpr std::string_view kVerbsOfHope[] = {"desitjar", "esperar"};
+static_assert(std::ranges::is_sorted(kVerbsOfHope));
+
+// A reading of `vb` is of such a verb, and an infinitive follows the form,
+// its weak pronouns written after it or not.
+bool HopeBeforeInfinitive(const zuncorr::VbLecturas& vb) {
+  if (host::LineEndAfter(0)) return false;
+  std::string next = host::LCase(zungl.paltext(1));
+  next.erase(std::min(next.find_first_of("-'", 1), next.size()));
+  if (CatalanVerb(next).persona != host::VB_INF) return false;
+  for (int i = 0; i < ReadingCount(vb); ++i)
+    if (host::InList(vb.raiz[i] + vb.terminf[i], kVerbsOfHope)) return true;
+  return false;
+}
+
 bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
   if (subject != 0 && PersonOf(vb.pers[i]) == subject) return true;
   if ((subject == 0 || subject == '3') && PersonOf(vb.pers[i]) == '3' &&
@@ -829,7 +847,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // Those tests only read, and a form of one reading has none to order:
   // they are asked of a form of more.
   if (ReadingCount(t.vb) > 1) {
-    const bool exclaims = OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part);
+    const bool exclaims =
+        OpensClause() && ExclamationAhead() && !IsDeterminer(CatalanWord(1).part) && !HopeBeforeInfinitive(t.vb);
     OrderReadings(t.vb, command || OpensClauseAfterAdverb() || OpensAfterOpeningWord(), command, asked || Forbids(),
                   CommandsTu() || exclaims || SentAway() || SendsOut() || JoinedToCommandOfTu() ||
                       AmongCommandsOfTu() || CommandBeforeCausalQue() || CallsOrPleads() ||

@@ -157,6 +157,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Anem!", U8(u8"¡Vamos!")},
       {"Mengem pa cada dia.", U8(u8"Comemos pan cada día.")},
       {"Tenim un problema!", U8(u8"¡Tenemos un problema!")},  // tinguem commands
+      // a verb of hope before an infinitive states the hope
+      {"Esperem veure-us a tots!", U8(u8"¡Esperamos veros a todos!")},
+      {"Desitgem tornar aviat!", U8(u8"¡Deseamos volver pronto!")},
       // after a clause of time whose present tells what happens each time,
       // nosaltres states; after one of a time to come it exhorts
       {"Quan tornes de la faena, sopem.", "Cuando vuelves del trabajo, cenamos."},
