@@ -1205,12 +1205,22 @@ bool SpanishConjunctionAt(long k) {
 }
 
 bool NounPhraseSubjectEndsAt(long k) {
-  const std::string word = host::LCase(zungen::PalabraOri(k));
+  std::string word = host::LCase(zungen::PalabraOri(k));
+  // The article may be elided onto the noun (l'avi seia: el abuelo se
+  // sentaba), its Spanish written as a word of its own before it, which has
+  // no source.
+  const bool elided = word.starts_with("l'") || word.starts_with("l\x92");
+  if (elided) word.erase(0, 2);
   const int noun = zuntrad::TrPart(word, 0).part & 255;
   if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || IsWhenNoun(word)) return false;
-  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
+  long opening = k - 1;  // the determiner
+  if (elided) {
+    opening = zungen::PalabraOri(k - 1).empty() && !host::LineEndAfter(k - 1) ? k - 1 : k;
+  } else if (host::LineEndAfter(k - 1) ||
+             !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part)) {
     return false;
-  return OpensSentenceAt(k - 1) || (!host::LineEndAfter(k - 2) && SpanishConjunctionAt(k - 2));
+  }
+  return OpensSentenceAt(opening) || (!host::LineEndAfter(opening - 1) && SpanishConjunctionAt(opening - 1));
 }
 
 bool IsIndefiniteArticle(std::string_view word) {

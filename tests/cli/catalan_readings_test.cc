@@ -1396,6 +1396,9 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"La mare sentí un soroll."), U8(u8"La madre oyó un ruido.")},
       {U8(u8"En Pere dormí molt."), U8(u8"Pere durmió mucho.")},
       {U8(u8"La mare em sentí."), U8(u8"La madre me sintió.")},
+      // ... its article elided onto the noun
+      {"L'avi seia al banc.", "El abuelo se sentaba en el banco."},
+      {U8(u8"L'àvia dormí molt."), U8(u8"La abuela durmió mucho.")},
       // the subject that opens a clause joined to the form's by i, which
       // has none of its own
       {U8(u8"Ell obrí la porta i eixí."), U8(u8"Él abrió la puerta y salió.")},
