@@ -512,14 +512,18 @@ bool EventAfter() {
 // that a clause of time with the present subjunctive of ser waits for,
 // Spanish estar (quan siguin daurades: cuando estén doradas; fins que la
 // mantega sigui fosa: hasta que la mantequilla esté fundida; fins que siguin
-// tendres: hasta que estén tiernas; quan sigui cuit: cuando esté cocido);
-// elsewhere they may be what a thing is, its colour or its make (el marc és
-// daurat: el marco es dorado; la carn és tendra: la carne es tierna).
+// tendres: hasta que estén tiernas; quan sigui cuit: cuando esté cocido),
+// and the heat it is left to reach (quan sigui freda, poseu-la a la nevera:
+// cuando esté fría; quan sigui tèbia: cuando esté tibia); elsewhere they may
+// be what a thing is, its colour or its make (el marc és daurat: el marco
+// es dorado; la carn és tendra: la carne es tierna).
 constexpr std::string_view kCookedResults[] = {
-    "cruixent", "cruixents", "cuit", "cuita", "cuites", "cuits", "daurada", "daurades", "daurat", "daurats", "fosa",
-    "foses", "fosos", "fregida", "fregides", "fregit", "fregits", "llest", "llesta", "llestes", "llestos", "rostida",
-    "rostides", "rostit", "rostits", "tendra", "tendre", "tendres", "torrada", "torrades", "torrat", "torrats", "tou",
-    "tous", "tova", "toves"};
+    "calent", "calenta", "calentes", "calents", "cruixent", "cruixents", "cuit",    "cuita",   "cuites",
+    "cuits",  "daurada", "daurades", "daurat",  "daurats",  "fosa",      "foses",   "fosos",   "fred",
+    "freda",  "fredes",  "freds",    "fregida", "fregides", "fregit",    "fregits", "llest",   "llesta",
+    "llestes", "llestos", "rostida", "rostides", "rostit",  "rostits",   "tebi",    "tebis",   "tendra",
+    "tendre", "tendres", "torrada",  "torrades", "torrat",  "torrats",   "tou",     "tous",    "tova",
+    "toves",  "tèbia",   "tèbies"};
 static_assert(std::ranges::is_sorted(kCookedResults));
 constexpr std::string_view kPresentSubjunctive = "PRS";
 // How many words back the opening of the clause of time is looked for (quan

@@ -3171,6 +3171,9 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"Al llarg del matí s'aniran dissipant."), U8(u8"A lo largo de la mañana se irán disipando.")},
       {"Hem menjat una paella amb marisc.", "Hemos comido una paella con marisco."},
       {"Quan les patates siguin toves, traieu-les.", U8(u8"Cuando las patatas estén blandas, sacadlas.")},
+      {U8(u8"Quan la crema sigui freda, poseu-la a la nevera."),
+       U8(u8"Cuando la crema esté fría, ponedla en la nevera.")},
+      {U8(u8"Deixeu refredar la llet fins que sigui tèbia."), U8(u8"Dejad enfriar la leche hasta que esté tibia.")},
       {U8(u8"La fruita encara no és madura."), U8(u8"La fruta todavía no está madura.")},
       // so is a being alive
       {U8(u8"El gos encara és viu."), U8(u8"El perro todavía está vivo.")},
