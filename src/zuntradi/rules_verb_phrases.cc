@@ -1041,9 +1041,10 @@ namespace {
 // The clothes and things worn that one takes off (es treu l'abric: se
 // quita el abrigo).
 constexpr std::string_view kThingsWorn[] = {
-    "abric",  "anell",   "barret",   "bufanda",  "camisa",  "casc",    "corbata", "faldilla", "gorra",
-    "guants", "jaqueta", "jersei",   "mitjons",  "pantalons", "rellotge", "sabates", "samarreta", "ulleres",
-    "vestit"};
+    "abric",    "americana", "anell",  "barret",    "bota",     "botes",     "bufanda",   "camisa",
+    "casc",     "corbata",   "davantal", "faldilla", "gorra",   "guant",     "guants",    "jaqueta",
+    "jersei",   "mascareta", "mitjons", "pantalons", "rellotge", "sabata",   "sabates",   "sabatilles",
+    "samarreta", "ulleres",  "vestit"};
 static_assert(std::ranges::is_sorted(kThingsWorn));
 
 // A thing worn after the verb, with its article or determiner before it.

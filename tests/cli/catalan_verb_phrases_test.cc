@@ -1735,6 +1735,8 @@ TEST(CatalanVerbPhrasesTest, TreureSeWithAThingWornTakesItOff) {
   ExpectCatalanTranslations({
       {"Es treu l'abric.", "Se quita el abrigo."},
       {"Treu-te la jaqueta.", U8(u8"Quítate la chaqueta.")},
+      {"Es va treure les botes molles.", U8(u8"Se quitó las botas mojadas.")},
+      {"Treu-te les sabatilles.", U8(u8"Quítate las zapatillas.")},
       {"Em trec les sabates.", "Me quito los zapatos."},
       {"Vull treure'm el jersei.", "Quiero quitarme el jersey."},
       {"Es va treure l'abric.", U8(u8"Se quitó el abrigo.")},
