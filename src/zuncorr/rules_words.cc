@@ -1354,10 +1354,18 @@ constexpr std::string_view kDiasDeLaSemana[] = {"dijous",   "dilluns",  "dimarts
                                                 "dissabte", "diumenge", "divendres"};
 static_assert(std::ranges::is_sorted(kDiasDeLaSemana));
 
+bool MomentoEn(long n);
+
+// The determiners of a noun of a time that opens a clause before its
+// subject (aquest any els nens, cada dia la nena).
+constexpr std::string_view kDeterminantesDeMomento[] = {"aquell", "aquella", "aquest", "aquesta", "cada"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeMomento));
+
 // The determiner `k` places from the cursor opens its clause: the start or
 // a punctuation mark before it, a word that opens a clause (with i only
 // when `con_i`: i may join the phrase to a noun before it, el nen i la nena
-// cansats), or an adverb of time that opens it so itself (avui la casa).
+// cansats), or an adverb of time that opens it so itself (avui la casa), or
+// such a determiner and a noun of a time (aquest any els nens).
 bool AbreLaOracion(long k, bool con_i) {
   const auto abre = [&](long j) {
     if (SignoOFin(j)) return true;
@@ -1365,7 +1373,9 @@ bool AbreLaOracion(long k, bool con_i) {
     return antes.empty() || ((con_i || antes != "i") && InList(antes, kAbrenOracion));
   };
   if (abre(k - 1)) return true;
-  return host::InListLowered(zungen::PalabraEnLista(k - 1), kAdverbiosDeInicio) && abre(k - 2);
+  if (host::InListLowered(zungen::PalabraEnLista(k - 1), kAdverbiosDeInicio) && abre(k - 2)) return true;
+  return !SignoOFin(k - 1) && !SignoOFin(k - 2) && MomentoEn(k - 1) &&
+         host::InListLowered(zungen::PalabraEnLista(k - 2), kDeterminantesDeMomento) && abre(k - 3);
 }
 
 // Nouns of a time, which at the head of a clause tell when rather than who

@@ -2327,6 +2327,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La senyora està molt cansada.\n"), ""},
       // an adverb of time may open the clause before the subject
       {"Avui les noies estan cansats.\n", U8(u8"-:1:22: Error de concordança [cansats] -> cansades\n")},
+      // and so may a demonstrative or cada and a noun of a time
+      {"Cada dia la nena està cansat.\n", U8(u8"-:1:23: Error de concordança [cansat] -> cansada\n")},
       {U8(u8"Vaig veure ahir la noia i estava content.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
@@ -2971,6 +2973,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Les cases és molt boniques. Els meus germans és més petits que jo.\n"),
        U8(u8"-:1:11: Error de concordança [és] -> són\n-:1:46: Error de concordança [és] -> són\n")},
       {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
+      {U8(u8"Aquest any els nens vol anar a la muntanya. Aquell dia els alumnes va arribar tard.\n"),
+       U8(u8"-:1:21: Error de concordança [vol] -> volen\n-:1:68: Error de concordança [va] -> van\n")},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
