@@ -2328,7 +2328,7 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // an adverb of time may open the clause before the subject
       {"Avui les noies estan cansats.\n", U8(u8"-:1:22: Error de concordança [cansats] -> cansades\n")},
       // and so may a demonstrative or cada and a noun of a time
-      {"Cada dia la nena està cansat.\n", U8(u8"-:1:23: Error de concordança [cansat] -> cansada\n")},
+      {U8(u8"Cada dia la nena està cansat.\n"), U8(u8"-:1:23: Error de concordança [cansat] -> cansada\n")},
       {U8(u8"Vaig veure ahir la noia i estava content.\n"), ""},
       {U8(u8"El senyor està molt cansat.\n"), ""},
       {U8(u8"La jove està molt cansada.\n"), ""},  // one form for both genders
