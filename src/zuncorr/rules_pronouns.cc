@@ -207,6 +207,12 @@ static_assert(std::ranges::is_sorted(kReflexivosConEn, {}, &ReflexivoConEn::pron
 // es as the reflexive of the third person plural, where no passive reading
 // is left (es van anar: se'n van anar).
 constexpr ReflexivoConEn kEsPlural = {"es", "6", "se'n", "se n'"};
+// And of the singular before the subject's article, which leaves no
+// impersonal reading (es va anar la llum: se'n va anar; not es va anar a
+// buscar el metge).
+constexpr ReflexivoConEn kEsSingular = {"es", "3", "se'n", "se n'"};
+constexpr std::string_view kArticulosDeSujetoTrasAnar[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticulosDeSujetoTrasAnar));
 // The full forms written for the reflexive before an auxiliary of anar (me
 // vaig anar, me he anat, se han anat), which the group with en keeps (me'n
 // vaig anar, me n'he anat): se for the third person plural only, where the
@@ -1404,12 +1410,16 @@ bool CoReAnarseSinEn(std::string_view) {
   // es, which the table leaves to the passive, is the reflexive of a
   // plural auxiliary: anar has no passive (es van anar, s'han anat).
   const std::string escrito = SignoOFin(-2) ? "" : host::LCase(zungl.paltext(-2));
-  if (r == nullptr && fila->personas == "6") {
+  const std::string despues = SignoOFin(1) ? "" : host::LCase(zungl.paltext(1));
+  const bool articulo_despues =
+      InList(despues, kArticulosDeSujetoTrasAnar) || (despues.starts_with("l'") && despues.size() > 2);
+  if (r == nullptr && (fila->personas == "6" || (fila->personas == "3" && articulo_despues))) {
+    const ReflexivoConEn* es = fila->personas == "6" ? &kEsPlural : &kEsSingular;
     if (host::LCase(auxiliar).starts_with("s'")) {
-      r = &kEsPlural;
+      r = es;
       elidido = true;
     } else if (escrito == "es") {
-      r = &kEsPlural;
+      r = es;
     }
   }
   // A full form before the auxiliary (me vaig anar, se han anat).

@@ -1544,6 +1544,9 @@ TEST(LearnerErrorsTest, AnarWithAReflexivePronounAndNoEnIsAnarSen) {
       {"Em vaig anar fent gran.\n", ""},
       {"Ens va anar a buscar.\n", ""},
       {"Es va anar a buscar el metge.\n", ""},
+      // es before a singular auxiliary and the subject's article after anar
+      {U8(u8"Es va anar la llum. Ja s'ha anat l'autobús.\n"),
+       "-:1:1: Error de sintaxi [Es va anar] -> Se'n va anar\n-:1:24: Error de sintaxi [s'ha anat] -> se n'ha anat\n"},
       {"Me'n vaig anar a casa.\n", ""},
       {"Tots se n'han anat a la platja. Ja se n'ha anat. Me n'he anat.\n", ""},
   };
