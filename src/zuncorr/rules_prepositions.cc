@@ -120,11 +120,18 @@ bool SerDesde(long k, bool (*de_ser)(std::string_view)) {
 // totes les persones): the person a verb of vc1n has for its object.
 constexpr std::string_view kArticulosIndefinidos[] = {"un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kArticulosIndefinidos));
+// So do a demonstrative and a quantifier before such a noun (a molta gent,
+// a aquests nens, a alguns amics).
+constexpr std::string_view kDeterminantesDePersona[] = {
+    "algun",   "alguna",   "algunes",  "alguns", "aquell", "aquella", "aquelles", "aquells", "aquest", "aquesta",
+    "aquestes", "aquests", "diverses", "diversos", "molta", "moltes",  "molts",   "poca",    "pocs",   "poques"};
+static_assert(std::ranges::is_sorted(kDeterminantesDePersona));
 bool SerTrasArticulo() {
   const long k = zungl.paldic(1) == "tots" || zungl.paldic(1) == "totes" ? 2 : 1;
   const std::string art = host::LCase(zungl.paltext(k));
   if (art.starts_with("l'")) return NombreDeSer(zungl.paldic(k));
-  const bool articulo = InList(art, kArticulosDefinidos) || (k == 1 && InList(art, kArticulosIndefinidos));
+  const bool articulo = InList(art, kArticulosDefinidos) ||
+                        (k == 1 && (InList(art, kArticulosIndefinidos) || InList(art, kDeterminantesDePersona)));
   return articulo && SerDesde(k + 1, NombreDeSer);
 }
 

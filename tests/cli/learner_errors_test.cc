@@ -2103,6 +2103,10 @@ TEST(LearnerErrorsTest, TheAOfAPersonsObjectGoesAndOneOfMannerStays) {
        U8(u8"-:1:4: Error de sintaxi [veuria tan sovint a] -> veuria tan sovint\n"
           u8"-:1:44: Error de sintaxi [convidar ahir a] -> convidar ahir\n")},
       {U8(u8"El vaig veure ahir a la televisió. La vaig esperar molt a la porta.\n"), ""},
+      // a quantifier or a demonstrative before a noun of persons
+      {U8(u8"Ha convidat a molta gent. Vaig veure a aquests nens.\n"),
+       U8(u8"-:1:4: Error de sintaxi [convidat a] -> convidat\n-:1:32: Error de sintaxi [veure a] -> veure\n")},
+      {U8(u8"Ho vaig dir a molta gent. Vaig escriure a molts amics.\n"), ""},
   };
   ExpectFindings(kCases);
 }
