@@ -4531,6 +4531,28 @@ bool CoReTanNombre() {
 
 namespace {
 
+// The comparatives of their own (millor, pitjor, major, menor), which més
+// before them says twice.
+constexpr std::string_view kComparativosPropios[] = {"major", "majors", "menor",  "menors",
+                                                     "millor", "millors", "pitjor", "pitjors"};
+static_assert(std::ranges::is_sorted(kComparativosPropios));
+// The words of com més millor (the more the better) and its like, where més
+// stands for a quantity of its own.
+constexpr std::string_view kAntesDeMesCantidad[] = {"com", "quant", "quants", "tant"};
+static_assert(std::ranges::is_sorted(kAntesDeMesCantidad));
+
+}  // namespace
+
+bool CoReMesComparativo() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || !InList(PalabraDic(1), kComparativosPropios)) return SI;
+  if (!SignoOFin(-1) && InList(PalabraDic(-1), kAntesDeMesCantidad)) return SI;
+  Proponer(1, 2, PonMayuscula(zungl.paltext(1), VerMayuscula(zungl.paltext(0))));
+  return AvisoRegla("CoReMesComparativo");
+}
+
+namespace {
+
 // The prepositions after which the article before a verb form is no weak
 // pronoun: a pronoun there would stand before an infinitive, after it.
 constexpr std::string_view kPreposicionesAnteArticulo[] = {"a", "amb", "de", "per", "sense", "sobre"};

@@ -210,6 +210,10 @@ bool CoReTantAdjetivo();
 // com it measures the verb: tant (no plou tan com l'any passat -> tant).
 // SI when there is nothing to report.
 bool CoReTanNombre();
+// més before a comparative of its own, which says it twice: the comparative
+// alone (és més millor -> millor; més pitjor -> pitjor).  Not in com més
+// millor and its like, where més is a quantity of its own.
+bool CoReMesComparativo();
 
 // A verb form with no other reading after a preposition, a conjugated verb
 // or a participle and the definite article, or after the article opening

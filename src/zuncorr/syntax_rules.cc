@@ -215,6 +215,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
+    {Trigger::kWord, "més", 0, 0, "CoReMesComparativo", [](std::string_view) { return CoReMesComparativo(); }},
     {Trigger::kWord, "nosaltres", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "obra", 0, 0, "CoReObra", [](std::string_view) { return CoReObra(); }},
     {Trigger::kWord, "passada", 0, 0, "CoReAhir", [](std::string_view) { return CoReAhir(); }},

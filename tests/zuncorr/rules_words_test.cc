@@ -123,6 +123,17 @@ TEST_F(RulesWordsTest, QuanBeforeANounAloneIsTheQuantifier) {
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
 
+TEST_F(RulesWordsTest, MesBeforeAComparativeOfItsOwnGoes) {
+  const RuleCase kCases[] = {
+      {"és [més] millor", CoReMesComparativo, "més millor ", "millor", 1, 2, "és millor"},
+      {"[Més] pitjors", CoReMesComparativo, "Més pitjors ", "Pitjors", 1, 2, "Pitjors"},
+      // com més millor, the more the better; més before another adjective
+      {"com [més] millor", CoReMesComparativo, "", "", 0, 0, ""},
+      {"és [més] gran", CoReMesComparativo, "", "", 0, 0, ""},
+  };
+  for (const RuleCase& c : kCases) ExpectRule(c);
+}
+
 TEST_F(RulesWordsTest, TanBeforeANounAloneIsTheQuantifierTant) {
   const RuleCase kCases[] = {
       {"[tan] gent", CoReTanNombre, "tan ", "tanta", 0, 1, "tanta gent"},
