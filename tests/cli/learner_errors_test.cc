@@ -1256,6 +1256,9 @@ TEST(LearnerErrorsTest, SobreTotIsSobretotUnlessTotOpensANounPhrase) {
       {"Parlarem sobre tot el que vulguis.\n", ""},
       {U8(u8"Sobre tot això no en sé res.\n"), ""},
       {U8(u8"Opina sobre tot allò que llegeix.\n"), ""},
+      // la and una take tota: tot before them is the adverb's
+      {U8(u8"M'agrada sobre tot la pasta. Parla sobre tota la ciutat.\n"),
+       U8(u8"-:1:10: Locució incorrecta [sobre tot] -> sobretot\n")},
   };
   ExpectFindings(kCases);
 }
