@@ -788,14 +788,17 @@ static_assert(std::ranges::is_sorted(kSecondRenderings, {}, &SecondRendering::sp
 // of its own at the level of its own words, as the word translated alone
 // takes it (pronto: prompte beside aviat): lo antes posible, al més aviat
 // possible -> al més prompte possible; cuanto antes, com més prompte millor;
-// tan pronto, tan prompte; por la tarde, a la tarda -> a la vesprada.  Of
-// más bien, més aviat (rather), no such word.
+// tan pronto, tan prompte; por la tarde, a la tarda -> a la vesprada; the
+// work one has, busco trabajo: busque feina -> busque faena.  Of más bien,
+// més aviat (rather), no such word.
 constexpr SecondRendering kValencianRenderings[] = {
     {"antes", "aviat", "prompte"},
     {"pronto", "aviat", "prompte"},
     {"tarde", "tarda", "vesprada"},
     {"tardes", "tarda", "vesprada"},  // buenas tardes: bona tarda -> bona vesprada
     {"tardes", "tardes", "vesprades"},
+    {"trabajo", "feina", "faena"},
+    {"trabajos", "feines", "faenes"},
 };
 static_assert(std::ranges::is_sorted(kValencianRenderings, {}, &SecondRendering::spanish));
 

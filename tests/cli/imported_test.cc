@@ -306,7 +306,7 @@ TEST(ImportedTablesTest, TheRulesOfSalirTakeEixirWhereTheDictionaryDoes) {
 // asks for a Spanish word of the phrase, as that word translated alone does
 // (hoy en día: hui dia beside hui), and keeps the first one without it; in
 // the Valencian variety, at the level of its own words, the variety's word
-// for a Spanish one (pronto, antes: prompte).
+// for a Spanish one (pronto, antes: prompte; trabajo: faena).
 TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
   if (!fs::exists(fs::path(ZUN_IMPORTED_DATA) / "d_metaflex_Veu.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
@@ -326,6 +326,8 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
       {"Por la tarde sale el sol.", "--variety valencian", "A la vesprada ix el sol.\n"},
       {"Por las tardes estudia.", "--variety valencian", "A la vesprada estudia.\n"},
       {"Buenas tardes.", "--variety valencian", "Bona vesprada.\n"},  // the plural rendered in the singular
+      {"Busco trabajo.", "--variety valencian", "Busque faena.\n"},
+      {"Tengo mucho trabajo en el trabajo.", "--variety valencian", "Tinc molta faena a la faena.\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text + " " + c.options);
