@@ -1553,11 +1553,30 @@ bool SpanishDeterminerAt(long k) {
 
 // The Spanish word `k` places from the cursor is a word of a noun phrase:
 // after its determiner the noun, whatever verb form it spells too
-// (hermana, of hermanar), and after that an adjective that spells none
-// (pequeños).
+// (hermana, of hermanar), and after that an adjective that spells no other
+// verb form than a participle (pequeños, interesadas).
 bool NounPhraseWordAt(long k, bool after_determiner) {
   const std::string w = host::LCase(zungen::PalabraEnLista(k));
-  return HasLetters(w) && w != "que" && (after_determiner || !SpanishVerb(w).verb);
+  if (!HasLetters(w) || w == "que") return false;
+  if (after_determiner) return true;
+  const VerbReading verb = SpanishVerb(w);
+  return !verb.verb || verb.persona.starts_with(host::VB_PRT);
+}
+
+// The Spanish preposition of a complement of a noun, and its contraction
+// with the article.
+constexpr std::string_view kOfComplement[] = {"de"};
+constexpr std::string_view kOfComplementWithArticle[] = {"del"};
+
+// The place of the last word of the noun whose complement with de ends `k`
+// places from the cursor (los vecinos del pueblo, los trabajadores de la
+// empresa, los amigos de Joan: vecinos, trabajadores, amigos); 0 where no
+// such complement ends there.
+long NounOfComplementAt(long k) {
+  if (!NounPhraseWordAt(k, true)) return 0;
+  if (Lower(k - 1, kOfComplementWithArticle) || Lower(k - 1, kOfComplement)) return k - 2;
+  if (SpanishDeterminerAt(k - 1) && Lower(k - 2, kOfComplement)) return k - 3;
+  return 0;
 }
 
 // The place of the word before one subject whose last word stands `k` places
@@ -1565,6 +1584,10 @@ bool NounPhraseWordAt(long k, bool after_determiner) {
 // too, which a conjunction joins to another subject (que Joan y los niños).
 long BeforeSubjectMember(long k, bool joined) {
   if (Lower(k, kQuantifiersAsSubject)) return k - 1;  // que todos [parlen]
+  // A complement with de after the noun is the subject's too (que los
+  // vecinos del pueblo [canten]).
+  if (const long noun = NounOfComplementAt(k); noun < 0)
+    if (const long before = BeforeSubjectMember(noun, joined); before != 0) return before;
   if (joined && zuncorr::VerMayuscula(zungen::Palabra(k)) == host::TL_PRIMERAMAYUS && NounPhraseWordAt(k, false) &&
       !SpanishDeterminerAt(k - 1))
     return k - 1;  // que Joan y María [parlen]

@@ -3435,6 +3435,12 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       // none, or a relative, leaves the indicative
       {U8(u8"Vull que els xiquets parlen més."), U8(u8"Quiero que los niños hablen más.")},
       {"Cal que els xiquets petits dormen prou.", U8(u8"Es necesario que los niños pequeños duerman bastante.")},
+      // an adjective that is a participle, and a complement with de, are
+      // the subject's too
+      {U8(u8"Cal que les persones interessades presenten la sol·licitud."),
+       "Es necesario que las personas interesadas presenten la solicitud."},
+      {U8(u8"No crec que els veïns del poble canten."), "No creo que los vecinos del pueblo canten."},
+      {"Demane que els treballadors de l'empresa signen.", "Pido que los trabajadores de la empresa firmen."},
       {"Vull que els xiquets no ho mengen.", U8(u8"Quiero que los niños no lo coman.")},
       {"Vull que tots parlen.", "Quiero que todos hablen."},  // a quantifier for the subject
       {U8(u8"Cal que tots col·laborem."), "Es necesario que todos colaboremos."},  // of any person
