@@ -4598,6 +4598,10 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       // açò as spoken Valencian texts write it, not the Spanish past of asar
       {U8(u8"Asó no m'agrada i asò tampoc."),
        U8(u8"-:1:1: Paraula incorrecta [Asó] -> Açò\n-:1:19: Paraula incorrecta [asò] -> açò\n")},
+      // the Valencian speech's nosatros, vatros and dixar
+      {U8(u8"Nosatros anem i vatros no. I ara dixa'm en pau, que ho he dixat ací."),
+       U8(u8"-:1:1: Paraula incorrecta [Nosatros] -> Nosaltres\n-:1:17: Paraula incorrecta [vatros] -> vosaltres\n"
+          u8"-:1:34: Paraula incorrecta [dixa'm] -> deixa'm\n-:1:59: Paraula incorrecta [dixat] -> deixat\n")},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
       {"Els pescadors eixen al llac. Que eixin ara.",
