@@ -231,11 +231,21 @@ bool AdjetivoAntesDelMes(std::string_view pal) {
   });
 }
 
+// The place of the word `k` places from the cursor, or of the one after no
+// and the weak pronouns that stand there before a verb (la cafetera no
+// funciona, la convocatòria es regix, la xica li ha dit).
+long TrasNoYPronombres(long k) {
+  if (!SignoOFin(k) && PalabraDic(k) == "no") ++k;
+  for (int debiles = 0; debiles < 2 && !SignoOFin(k) && PronombreDebil(PalabraDic(k)); ++debiles) ++k;
+  return k;
+}
+
 // In Valencian text esta is the demonstrative too, which a feminine noun
 // that is also an adjective follows (vaig comprar esta cafetera, per esta
 // raó): after a verb form or a preposition, or opening the sentence before
-// the noun and a verb form (Esta cafetera és nova).  After its subject it is
-// està (la sopa esta calenta, ara esta malalta).
+// the noun and a verb form, no and weak pronouns between or not (Esta
+// cafetera és nova; Esta convocatòria es regix per les bases).  After its
+// subject it is està (la sopa esta calenta, ara esta malalta).
 bool DemostrativoValenciano() {
   if (zungl.modalitat != "v" || SignoOFin(1)) return false;
   const std::vector<Lectura> siguiente = Lecturas(PalabraDic(1));
@@ -244,7 +254,10 @@ bool DemostrativoValenciano() {
                l.flexio == host::FLX_FSIN;
       }))
     return false;
-  if (SignoOFin(-1)) return !SignoOFin(2) && EsFormaVerbal(PalabraDic(2));
+  if (SignoOFin(-1)) {
+    const long verbo = TrasNoYPronombres(2);
+    return !SignoOFin(verbo) && EsFormaVerbal(PalabraDic(verbo));
+  }
   const std::string antes = PalabraDic(-1);
   return EsFormaVerbal(antes) || EsClase(antes, host::PART_PREP);
 }
@@ -271,10 +284,11 @@ bool NombreSolo(std::string_view pal) {
 
 // The determiner at the cursor opens the subject of the verb after its
 // noun: a noun, an adjective too (xica, jove, malalta), and a finite verb
-// of the third person after it, at the start of the clause or after a word
-// that ends no noun phrase (Esta xica treballa ací; Crec que esta xica és
-// d'Alzira), which a verb would not stand between (La nena esta malalta
-// fa dies: està).
+// of the third person after it, no and weak pronouns between or not, at the
+// start of the clause or after a word that ends no noun phrase (Esta xica
+// treballa ací; Crec que esta xica és d'Alzira; Esta xica li ha dit que no),
+// which a verb would not stand between (La nena esta malalta fa dies:
+// està).
 bool DeterminanteAnteSujeto() {
   if (SignoOFin(1) || SignoOFin(2)) return false;
   if (!SignoOFin(-1)) {
@@ -286,7 +300,8 @@ bool DeterminanteAnteSujeto() {
   }
   const std::string nombre = PalabraDic(1);
   if (!TieneLectura(nombre, host::PART_SUBS) && !TieneLectura(nombre, host::PART_SUBSADJ)) return false;
-  return PersonasDeForma(PalabraDic(2)).find('3') != std::string::npos;
+  const long verbo = TrasNoYPronombres(2);
+  return !SignoOFin(verbo) && PersonasDeForma(PalabraDic(verbo)).find('3') != std::string::npos;
 }
 
 // The units of a date or a time that a list names beside the month.

@@ -447,6 +447,7 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Esta operació no és vàlida. En esta casa. Tota esta gent.\n"), ""},
       // ... and before a noun that is an adjective too, when the verb of the subject follows it
       {U8(u8"Esta xica treballa en un hospital. Crec que esta xica és d'Alzira.\n"), ""},
+      {U8(u8"Crec que esta xica no treballa. Esta xica li ha dit que no.\n"), ""},  // no and weak pronouns before it
       // els hi before the verb for the plural indirect object els.
       {U8(u8"Els regals que els hi havia regalat.\n"),
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
@@ -467,6 +468,9 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Té dos-centes llibres.\n"), U8(u8"-:1:4: Error de concordança [dos-centes] -> dos-cents\n")},
       // omplir's ompla beside òmpliga
       {U8(u8"No ompla massa el tambor, que no s'òmpliga el got.\n"), ""},
+      // esta, the demonstrative, opening the sentence before a noun that is an
+      // adjective too and a verb, no and weak pronouns between
+      {U8(u8"Esta convocatòria es regix per les bases. Esta cafetera no funciona.\n"), ""},
   };
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }
