@@ -977,9 +977,16 @@ static_assert(std::ranges::is_sorted(kTimesOfTheDay));
 
 // The nouns that llevar takes away without an article (que no et lleve
 // temps: que no te quite tiempo; això li lleva importància: le quita
-// importancia).
-constexpr std::string_view kBareThingsTakenOff[] = {"importància", "temps"};
+// importancia), and the neuter demonstratives (lleva això d'ací: quita eso
+// de aquí).
+constexpr std::string_view kBareThingsTakenOff[] = {"això", "allò", "açò", "importància", "temps"};
 static_assert(std::ranges::is_sorted(kBareThingsTakenOff));
+
+// The Spanish direct objects of the third person, which end the pronouns of
+// llevar when they stand for the thing taken away (lleva-ho d'ací: quítalo
+// de aquí; lleva-te-la: quítatela).
+constexpr std::string_view kThingPronounsTakenOff[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThingPronounsTakenOff));
 
 // A thing after the verb that it takes off: a determiner or the elided
 // article, and no noun of time after it, which says when one gets up (es
@@ -1018,6 +1025,18 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
   // after it, clothes or another, it takes it off, quitarse (lleva't eixa
   // jaqueta: quítate esa chaqueta; es lleva el barret: se quita el
   // sombrero).
+  // A direct object attached, last of its pronouns, is the thing it takes
+  // away, quitar (lleva-ho d'ací: quítalo de aquí; llevar-la: quitarla;
+  // lleva-te-la: quítatela).
+  const std::string pronouns = pro.empty() ? std::string() : SpanishPronouns(pro);
+  if (std::ranges::any_of(kThingPronounsTakenOff, [&](std::string_view o) { return pronouns.ends_with(o); })) {
+    const std::string person = TriPersonaMeta(persona);
+    if (person.empty() || person.starts_with("PART")) return NO;
+    // Before the simple past of a periphrastic one the pronoun goes alone
+    // (vaig llevar-la: la quité), not a cluster written in one.
+    const bool before_verb = !host::IsNonFinitePerson(person) && !person.starts_with("IMP");
+    if (!before_verb || host::InList(pronouns, kThingPronounsTakenOff)) return WriteQuitarse(persona, pro, person);
+  }
   if (!pro.empty() || AfterWeakPronoun()) {
     const std::string person = TriPersonaMeta(persona);
     if (person.empty() || person.starts_with("PART") || host::LineEndAfter(0) || !ThingTakenOffAfter()) return NO;

@@ -1748,7 +1748,8 @@ TEST(CatalanVerbPhrasesTest, TreureSeWithAThingWornTakesItOff) {
 // llevar-se with a thing after it takes it off, quitarse; with none, or
 // with a time after it, it is getting up, as a person after it does; so in
 // the periphrastic past, which a set phrase writes.  Time or importance
-// after llevar, a dative before it or none, is taken away, quitar.
+// after llevar, a dative before it or none, is taken away, quitar, and so is
+// a neuter demonstrative after it or a direct object attached to it.
 TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
   ExpectCatalanTranslations({
       {"Lleva't eixa jaqueta.", U8(u8"Quítate esa chaqueta.")},
@@ -1775,6 +1776,12 @@ TEST(CatalanVerbPhrasesTest, LlevarSeWithAThingAfterItTakesItOff) {
       {"Espere que no et lleve temps.", "Espero que no te quite tiempo."},
       {U8(u8"Això li lleva importància."), "Esto le quita importancia."},
       {U8(u8"Això lleva temps."), "Esto quita tiempo."},
+      // a neuter demonstrative after it, or a direct object attached, is the
+      // thing taken away
+      {U8(u8"Lleva allò d'ací."), U8(u8"Quita aquello de aquí.")},
+      {U8(u8"Lleva-ho d'ací."), U8(u8"Quítalo de aquí.")},
+      {"Lleva-te-la.", U8(u8"Quítatela.")},
+      {"Vaig llevar-la.", U8(u8"La quité.")},
   });
 }
 
