@@ -782,8 +782,9 @@ bool CoReA() {
   // mati a vuit: matí, not mati of matar).
   const bool nombre_antes = !SignoOFin(-2) && InList(host::LCase(zungl.paltext(-2)), kSoloAntesDeNombre);
   std::string mostrado;
-  const bool tras_lugar = EsToponimo(-1) || (zungl.paldic(-1) == "," && EsToponimo(-2));
-  if (tras_lugar && EsCifra(zungl.paldic(1))) {  // Girona, a 15 de maig
+  // The figure first: the place's class is read only before one.
+  if (EsCifra(zungl.paldic(1)) &&
+      (EsToponimo(-1) || (zungl.paldic(-1) == "," && EsToponimo(-2)))) {  // Girona, a 15 de maig
     Proponer(1, 3, p1 + " " + zungl.paltext(1));
     mostrado = p1 + " " + zungl.paltext(0) + " " + zungl.paltext(1);
   }
