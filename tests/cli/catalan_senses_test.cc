@@ -146,10 +146,14 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 // castellero, au venga or ave, the hour tocada pasada, per sempre para
 // siempre, plegats together but after its noun of its gender and number,
 // where it is folded, and amoïnar preocupar; jocs de taula, fer fresca, fer
-// una copa, and the adjective for a noun left out (una de nova).
+// una copa, and the adjective for a noun left out (una de nova); the
+// Valencian un muntó de, a muntó, un bac and de bades.
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
+      // Valencian speech: un muntó de, a muntó, un bac, de bades
+      {U8(u8"Tinc un muntó de faena i n'hi havia a muntó."), U8(u8"Tengo un montón de trabajo y había a montones.")},
+      {"Vaig pegar un bac i ho vaig fer de bades.", U8(u8"Pegué un batacazo y lo hice en balde.")},
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
