@@ -227,6 +227,22 @@ constexpr PersonaCentral kPersonasCentrales[] = {
 };
 static_assert(std::ranges::is_sorted(kPersonasCentrales, {}, &PersonaCentral::pers));
 
+// The words after which a first person in -o opening its sentence is the
+// verb, which no name nor noun of its spelling is followed by: the
+// conjunction que, and the articles of its object (Espero que vingues:
+// Espere; Canto les cançons: Cante).  After another word it stays a name's
+// or a noun's (Canto gregorià, Peso argentí).
+constexpr std::string_view kTrasPrimeraPersonaVerbal[] = {"el", "els", "la", "les", "que", "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kTrasPrimeraPersonaVerbal));
+
+// The first person in -o at the cursor, opening its sentence, is the verb:
+// que, an article or a weak pronoun after it.
+bool PrimeraPersonaVerbalAlAbrir() {
+  if (!EmpiezaFrase() || SignoOFin(1)) return false;
+  const std::string siguiente = host::LCase(zungl.paltext(1));
+  return host::InList(siguiente, kTrasPrimeraPersonaVerbal) || PronombreDebil(PalabraDic(1));
+}
+
 }  // namespace
 
 bool EsPersonaCentral(std::string_view pers, std::string_view pal) {
@@ -240,9 +256,10 @@ bool CoFormesValencianes(std::string_view inf, std::string_view pers) {
   const std::string pal = zungl.paldic(0);
   // A capital tells a name or a noun the verb's ending spells (Peso
   // argentí, Tiro) but at the start of a sentence, where a first person in
-  // -o is still more often one of those than a verb (Canto gregorià).
+  // -o is still more often one of those than a verb (Canto gregorià) unless
+  // the word after it shows the verb (Espero que vinga).
   if (VerMayuscula(SinParticulaElidida()) != host::TL_TODOMINUS &&
-      (host::UCase(pers).starts_with("PRI1") || !EmpiezaFrase()))
+      (host::UCase(pers).starts_with("PRI1") ? !PrimeraPersonaVerbalAlAbrir() : !EmpiezaFrase()))
     return SI;
   // A form that is also one of the verb's Valencian forms of another
   // person is right as it stands.

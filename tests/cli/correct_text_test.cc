@@ -511,6 +511,10 @@ TEST(CorrectTextTest, TheValencianVarietyTakesItsOwnAccentsAndDemonstratives) {
           u8"-:1:32: Opcions de configuració [Sigui] -> Siga\n")},
       // A capital inside the sentence is a name's or a noun's (Peso argentí).
       {U8(u8"El Peso argentí. La ciutat de Tiro.\n"), ""},
+      // Opening the sentence, a first person in -o with que, an article or a
+      // weak pronoun after it is the verb; with another word, a name's
+      {U8(u8"Espero que vinguen. Canto les cançons. Canto gregorià.\n"),
+       U8(u8"-:1:1: Opcions de configuració [Espero] -> Espere\n-:1:21: Opcions de configuració [Canto] -> Cante\n")},
   };
   ExpectFindings(kValencian, {"--variety", "valencian", "--option-checks", "yes"});
   const Case kCentralForms[] = {
