@@ -1138,12 +1138,15 @@ constexpr std::string_view kNeed = "falta";
 // que vengas; necesito que m'ajudis: necesito que me ayudes), and of
 // liking and minding (li agrada que la visitem: le gusta que la visitemos),
 // and of proposing, achieving and preventing (proposa que anem al cine:
-// propone que vayamos; evita que es mullin: evita que se mojen).
+// propone que vayamos; evita que es mullin: evita que se mojen), of letting,
+// claiming and fearing (deixa que t'ajuden: deja que te ayuden; reclamen que
+// es convoquen places: reclaman que se convoquen; temen que plantegen
+// problemes: temen que planteen).
 constexpr std::string_view kSubjunctiveVerbs[] = {
-    "aconsejar", "conseguir", "desear",    "encantar",  "esperar",  "evitar",     "exigir",
-    "gustar",    "impedir",   "importar",  "lograr",    "mandar",   "molestar",   "necesitar",
-    "ordenar",   "pedir",     "permitir",  "preferir",  "procurar", "prohibir",   "proponer",
-    "querer",    "recomendar", "rogar",    "solicitar", "sugerir"};
+    "aconsejar", "conseguir", "dejar",     "desear",     "encantar",  "esperar",  "evitar",   "exigir",
+    "gustar",    "impedir",   "importar",  "lograr",     "mandar",    "molestar", "necesitar", "ordenar",
+    "pedir",     "permitir",  "preferir",  "pretender",  "procurar",  "prohibir", "proponer", "querer",
+    "reclamar",  "recomendar", "rogar",    "solicitar",  "sugerir",   "suplicar", "temer"};
 static_assert(std::ranges::is_sorted(kSubjunctiveVerbs));
 // The adverbs of degree between such a verb and its que (li agrada molt
 // que vinguis: le gusta mucho que vengas), and nada, the gens of a denial

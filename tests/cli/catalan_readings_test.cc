@@ -3239,6 +3239,10 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
        "Ha propuesto que escribamos una carta y que vayamos todos juntos al ayuntamiento."},
       {U8(u8"Això evita que es mullen."), "Esto evita que se mojen."},
       {"Vam aconseguir que ens escolten.", "Conseguimos que nos escuchen."},
+      // and of letting, claiming and fearing
+      {U8(u8"Reclamen que es convoquen més places."), U8(u8"Reclaman que se convoquen más plazas.")},
+      {"Deixa que t'ajuden.", "Deja que te ayuden."},
+      {"Temen que plantegen problemes.", "Temen que planteen problemas."},
       // an adverb that spells a verb is the adverb before the object
       // pronoun of a verb, the verb before an article and its noun
       {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
