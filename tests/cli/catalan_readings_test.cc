@@ -3789,6 +3789,8 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {"Benvingut al vostre nou compte!", U8(u8"¡Bienvenido a vuestra nueva cuenta!")},
       {U8(u8"El va agafar amb compte, i se'l va endur."), U8(u8"Lo tomó con cuidado, y se lo llevó.")},
       {"Tingues compte amb el gos.", "Ten cuidado con el perro."},
+      {"Tin compte amb el gos. Tinga compte, senyora.", U8(u8"Ten cuidado con el perro. Tenga cuidado, señora.")},
+      {U8(u8"Teniu compte amb el graó."), U8(u8"Tened cuidado con el escalón.")},
       {"Ves amb molt de compte.", "Ve con mucho cuidado."},
       {U8(u8"Remeneu-ho, però amb compte que no es creme."), "Removedlo, pero con cuidado de que no se queme."},
       {"Paga amb compte bancari.", "Paga con cuenta bancaria."},
