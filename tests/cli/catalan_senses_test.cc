@@ -147,13 +147,16 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 // siempre, plegats together but after its noun of its gender and number,
 // where it is folded, and amoïnar preocupar; jocs de taula, fer fresca, fer
 // una copa, and the adjective for a noun left out (una de nova); the
-// Valencian un muntó de, a muntó, un bac and de bades.
+// Valencian un muntó de, a muntó, un bac, de bades and pegar foc.
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
       // Valencian speech: un muntó de, a muntó, un bac, de bades
       {U8(u8"Tinc un muntó de faena i n'hi havia a muntó."), U8(u8"Tengo un montón de trabajo y había a montones.")},
       {"Vaig pegar un bac i ho vaig fer de bades.", U8(u8"Pegué un batacazo y lo hice en balde.")},
+      // pegar foc sets fire to
+      {"A mitjanit pegaran foc a la falla. Van pegar foc al monument.",
+       U8(u8"A medianoche prenderán fuego a la falla. Prendieron fuego al monumento.")},
       {"Espera una mica.", "Espera un poco."},
       {"Estic una mica cansat.", "Estoy un poco cansado."},
       {"Una miqueta de sucre.", U8(u8"Un poquito de azúcar.")},
