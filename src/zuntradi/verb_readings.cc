@@ -1354,6 +1354,12 @@ bool QueAsksSubjunctive(long que) {
       SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 2))).infinitive == "hacer")
     return true;
   if (Lower(que - 1, kSubjunctiveEs) && host::EqualIgnoringCase(zungen::PalabraEnLista(que - 2), "es")) return true;
+  // So does hacer that causes what its que says, right before it (açò fa
+  // que ens sentim bé: hace que nos sintamos bien); with a time between it
+  // tells how long ago (fa molt que no ens veiem: hace mucho que no nos vemos).
+  if (const VerbReading causing = SpanishVerb(host::LCase(zungen::PalabraEnLista(que - 1)));
+      Finite(causing) && causing.infinitive == "hacer")
+    return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));
       (Finite(verb) || InCompoundTense(verb, verb_at)) &&

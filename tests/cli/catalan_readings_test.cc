@@ -3243,6 +3243,8 @@ TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
       {U8(u8"Reclamen que es convoquen més places."), U8(u8"Reclaman que se convoquen más plazas.")},
       {"Deixa que t'ajuden.", "Deja que te ayuden."},
       {"Temen que plantegen problemes.", "Temen que planteen problemas."},
+      // and of causing, fer right before que
+      {U8(u8"Açò fa que ens quedem a casa."), "Esto hace que nos quedemos en casa."},
       // an adverb that spells a verb is the adverb before the object
       // pronoun of a verb, the verb before an article and its noun
       {"Encara el trobo a faltar.", U8(u8"Todavía lo echo de menos.")},
