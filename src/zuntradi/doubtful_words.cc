@@ -645,7 +645,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
       FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun() ||
-      PluralVerbAfterACount())
+      PluralVerbAfterACount() || GerundAfterTheObject())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
       SecondPersonHeadsAHeading() ||

@@ -1147,4 +1147,46 @@ bool GerundOfProgressive() {
   return CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive == kGoing;
 }
 
+namespace {
+
+// The Spanish verb of spending a time, whose object a noun of time is (va
+// passar la tarda estudiant: pasó la tarde estudiando).
+constexpr std::string_view kSpendingTime = "pasar";
+// The Spanish verbs of having and being, after which the noun of a person
+// that a gerund spells qualifies the noun before it (té un germà estudiant:
+// tiene un hermano estudiante).
+constexpr std::string_view kHavingOrBeing[] = {"estar", "haber", "ser", "tener"};
+static_assert(std::ranges::is_sorted(kHavingOrBeing));
+// The gerunds that after a noun qualify it, whatever follows (va veure
+// l'equip visitant al camp: al equipo visitante; la part restant a pagar).
+constexpr std::string_view kQualifyingGerunds[] = {"entrant", "restant", "visitant", "visitants"};
+static_assert(std::ranges::is_sorted(kQualifyingGerunds));
+
+}  // namespace
+
+bool GerundAfterTheObject() {
+  // Most words have no gerund's ending: their analysis is left out.
+  if (!zuncorr::CoTerminaEnPersona(zungl.tbvbmodori, zungl.paldic(0), host::VB_GER)) return false;
+  if (host::InListLowered(zungl.paldic(0), kQualifyingGerunds)) return false;
+  if (!CatalanVerb(zungl.paldic(0)).persona.starts_with(host::VB_GER)) return false;
+  // The gerund's own complement follows, a preposition opening it but de,
+  // which completes a noun (un cantant de jazz); at the end of its clause
+  // the word qualifies its noun (l'equip visitant: el equipo visitante).
+  const std::string next = host::LCase(zungl.paltext(1));
+  const int after = Low(CatalanWord(1).part);
+  if (host::LineEndAfter(0) || next == "de" || next.starts_with("d'") || next.starts_with("d\x92") ||
+      (after != host::PART_PREP && after != host::PART_CONTR))
+    return false;
+  const auto spanish_at = [](long k) { return host::LCase(zungen::PalabraEnLista(k)); };
+  const int noun = Low(zuntrad::TrPartVal(spanish_at(-1), 0).part);
+  if ((noun != host::PART_SUBS && noun != host::PART_SUBSADJ) || host::LineEndAfter(-2) || host::LineEndAfter(-3))
+    return false;
+  if (!IsDeterminer(zuntrad::TrPartVal(spanish_at(-2), 0).part)) return false;
+  const VerbReading verb = SpanishVerb(spanish_at(-3));
+  if (!Finite(verb) || std::ranges::binary_search(kHavingOrBeing, std::string_view(verb.infinitive))) return false;
+  // A noun of time after another verb says when, and the word after it may
+  // be its adjective (vindré el mes entrant: el mes entrante).
+  return !IsWhenNoun(zungen::PalabraOri(-1)) || verb.infinitive == kSpendingTime;
+}
+
 }  // namespace zuntradi

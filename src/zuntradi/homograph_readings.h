@@ -235,6 +235,20 @@ bool ParticipleAfterCopula();
 // (està millorant: está mejorando, not mejorante).
 bool GerundOfProgressive();
 
+// The word at the cursor reads as a Catalan gerund, follows the object of a
+// finite Spanish verb, a determiner and a noun, and a preposition opens its
+// own complement after it: the gerund tells how the verb's action was done,
+// where its dictionary's entry is a noun of its spelling (va celebrar la
+// victòria cantant fins a la nit: celebró la victoria cantando; va aprendre
+// l'idioma navegant per internet: navegando).  At the end of its clause the
+// word qualifies the noun (va guanyar l'equip visitant: el equipo
+// visitante).  A noun of time is said of the verb of spending it alone (va
+// passar la tarda estudiant a la biblioteca: pasó la tarde estudiando);
+// elsewhere it says when.  Not before de, a noun's complement, nor after a
+// verb of having or being (té un germà estudiant a Roma: tiene un hermano
+// estudiante).
+bool GerundAfterTheObject();
+
 // The word at the cursor reads as a Catalan infinitive and follows a
 // Spanish form of a verb that takes an infinitive after it (deber, poder,
 // querer, soler), whatever else that form is (el debe, a noun): the verb,

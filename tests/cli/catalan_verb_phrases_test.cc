@@ -984,6 +984,12 @@ TEST(CatalanVerbPhrasesTest, AGerundAfterItsNounAModalBeforeAnInfinitiveAndANoun
       {U8(u8"Té un compte corrent."), "Tiene una cuenta corriente."},
       // after the place a verb of going goes to or from, how one went
       {U8(u8"L'afició va sortir de l'estadi cantant."), U8(u8"La afición salió del estadio cantando.")},
+      // after the object of a verb, before its own complement, how it was
+      // done; a noun of a person where the gerund is (cantant, navegant)
+      {U8(u8"Van celebrar la victòria cantant fins a la nit."),
+       U8(u8"Celebraron la victoria cantando hasta la noche.")},
+      {"Va aprendre l'idioma navegant per internet.", U8(u8"Aprendió el idioma navegando por internet.")},
+      {"Va passar la tarda estudiant a la biblioteca.", U8(u8"Pasó la tarde estudiando en la biblioteca.")},
       {"Accelera per un factor constant.", "Acelera por un factor constante."},
       {U8(u8"Desactiveu aquest missatge executant «git config»."),
        U8(u8"Desactivad este mensaje ejecutando «git config».")},
