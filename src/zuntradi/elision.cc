@@ -111,6 +111,14 @@ bool Finite(const std::string& word) {
          !verb.persona.starts_with(host::VB_PRT);
 }
 
+// The Spanish word `k` places from the cursor is a noun of a person (padre,
+// hermano), by its class.
+bool PersonNounAt(long k) {
+  const int part = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k)), 0).part;
+  const int person = part & (255 | (host::PART_SUBSPERS & ~255));
+  return person == host::PART_SUBSPERS || person == host::PART_SADJPERS;
+}
+
 }  // namespace
 
 // The antecedent of the elided object pronoun at the cursor is feminine and
@@ -128,7 +136,7 @@ bool Finite(const std::string& word) {
 // before it (la porta, l'has de tancar: la debes cerrar).  A man's first
 // name is passed over where él is the pronoun's subject.  The words before
 // the cursor are Spanish already; the article of a first name is gone.
-bool FeminineAntecedent() {
+bool FeminineAntecedent(bool of_a_person) {
   bool past_subject = false, verb = false;
   // él as the subject of the pronoun's clause, no between or not, stands
   // for the man named before, who is no object of his own verb: the
@@ -176,6 +184,7 @@ bool FeminineAntecedent() {
     }
     const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
     if (InComplement(-n, name)) continue;
+    if (of_a_person && !name && !PersonNounAt(1 - n)) continue;
     bool feminine = false;
     if (name && !zungen::VerReglaPalId(word, kFeminineFirstNames) && he_is_subject) continue;
     if (name)
@@ -225,6 +234,16 @@ bool FeminineDoubledAfter() {
 // t'estima, s'estima).
 constexpr std::string_view kElidedPronounLetters[] = {"l", "m", "s", "t"};
 static_assert(std::ranges::is_sorted(kElidedPronounLetters));
+
+// The Catalan verbs whose object is a person one sees to or goes with:
+// what their pronoun stands for is no thing (l'he d'acompanyar a l'hospital).
+constexpr std::string_view kVerbsOfSeeingToAPerson[] = {"acompanyar", "ajudar", "cuidar"};
+static_assert(std::ranges::is_sorted(kVerbsOfSeeingToAPerson));
+
+// The Catalan form `verb` is one of those verbs.
+bool SeesToAPerson(const std::string& verb) {
+  return host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfSeeingToAPerson);
+}
 
 // The Catalan conjunctions that join a clause to the one before.
 constexpr std::string_view kJoiningConjunctions[] = {"i", "o", "però"};
@@ -339,8 +358,8 @@ std::string ArticleOrPronoun(const std::string& bare) {
     // noun too (estimes) is read as one after an article la.
     const bool compound = infinitive == "haver" && !host::EqualIgnoringCase(zungl.paldic(1), "de") &&
                           !host::LCase(zungl.paltext(1)).starts_with("d'");
-    const bool feminine =
-        !compound && !NounInflection(host::LCase(bare)) && (FeminineAntecedent() || FeminineDoubledAfter());
+    const bool feminine = !compound && !NounInflection(host::LCase(bare)) &&
+                          (FeminineAntecedent(SeesToAPerson(verb)) || FeminineDoubledAfter());
     if (VerbGroup1(verb, host::VB_OP1)) return feminine ? "la" : "le";
     // A verb whose object is a thing as often as a person: "lo", right for both.
     if (VerbGroup1(verb, host::VB_OP0) || VerbGroup1(verb, host::VB_OP2)) return feminine ? "la" : "lo";

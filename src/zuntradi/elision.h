@@ -19,8 +19,11 @@ struct Elided {
 // The noun phrase an object pronoun at the cursor stands for, named before
 // it past the subject of its own clause, is a feminine singular one (la
 // Núria va arribar i tothom l'esperava: la esperaba).  The words before the
-// cursor are Spanish.
-bool FeminineAntecedent();
+// cursor are Spanish.  Where the pronoun is the object of a verb of
+// seeing to a person (`of_a_person`: acompanyar, ajudar, cuidar), a noun
+// of a thing is passed over for the person named before it (el meu germà
+// s'ha trencat una cama i l'he d'acompanyar: lo tengo que acompañar).
+bool FeminineAntecedent(bool of_a_person = false);
 
 // Cuts `IzqPalDer` at its first apostrophe: a one-letter word before it (an
 // apostrophe in second place) is the left part, and a further apostrophe

@@ -1528,6 +1528,12 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
       {U8(u8"La meva germana ha arribat i l'abraço."), "Mi hermana ha llegado y la abrazo."},
       {U8(u8"El meu cosí també vindrà, però l'hem d'anar a cercar."),
        U8(u8"Mi primo también vendrá, pero lo tenemos que ir a buscar.")},
+      // the object of a verb of seeing to a person is no thing named nearer
+      {U8(u8"El meu germà s'ha trencat una cama i l'he d'acompanyar."),
+       U8(u8"Mi hermano se ha roto una pierna y lo tengo que acompañar.")},
+      {U8(u8"L'avi té la grip i l'he de cuidar."), "El abuelo tiene la gripe y lo tengo que cuidar."},
+      {U8(u8"La meva germana s'ha trencat el braç i l'he d'acompanyar."),
+       U8(u8"Mi hermana se ha roto el brazo y la tengo que acompañar.")},
       // a complement with a preposition is no antecedent
       {U8(u8"La filla del veí va arribar i tothom l'esperava."),
        U8(u8"La hija del vecino llegó y todo el mundo la esperaba.")},
