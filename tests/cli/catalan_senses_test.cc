@@ -638,6 +638,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Creixeran nuvolades a la muntanya.", U8(u8"Crecerán nubes en la montaña.")},  // was left in Catalan
       {U8(u8"No es descarta alguna nuvolada."), "No se descarta alguna nube."},
       {"Va muntar una paradeta al mercat.", U8(u8"Montó un puesto en el mercado.")},  // was left in Catalan
+      {"Una coca amb arengades.", "Una coca con arenques."},  // was left in Catalan
       {"Les relacions estan tensionades.", U8(u8"Las relaciones están tensionadas.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
@@ -1425,6 +1426,7 @@ TEST(CatalanSensesTest, PeixIsThePezThatSwimsAndThePescadoOneEats) {
       {"Hem pescat tres peixos.", "Hemos pescado tres peces."},
       {"Avui sopem peix.", "Hoy cenamos pescado."},
       {"Compra peix fresc al mercat.", "Compra pescado fresco en el mercado."},
+      {"El peix es venia a la llotja.", U8(u8"El pescado se vendía en la lonja.")},  // where the fish is sold
       {U8(u8"Els peixos blaus són sans."), "Los pescados azules son sanos."},
       // péixer, the Valencian pasturar, whose peix follows its pronoun
       {"Ell peix les ovelles.", U8(u8"Él pace las ovejas.")},
