@@ -648,6 +648,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
       PluralVerbAfterACount() || GerundAfterTheObject())
     return WriteVerb(alt2);
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
+      MemberOfAListOfNouns() ||
       SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||
       AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))

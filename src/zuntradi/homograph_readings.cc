@@ -23,6 +23,7 @@
 #include "zuntrad/accents.h"
 #include "zuntrad/doubtful_steps.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/rule_edits.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/verb_readings.h"
 
@@ -997,6 +998,30 @@ bool LastOfAListBeforeItsAdjective() {
     if (IsDeterminer(part) || Low(part) == host::PART_CONTR) return false;
   }
   return true;
+}
+
+// The marks after a member of a list that go on with it.
+constexpr std::string_view kListMarks[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kListMarks));
+// How far ahead in its sentence the conjunction before the list's last
+// member is looked for.
+constexpr long kListReach = 8;
+
+bool MemberOfAListOfNouns() {
+  if (zungen::PalabraOri(-1) != "," || host::LineEndAfter(-2) || host::LineEndAfter(-1) || host::LineEndAfter(0))
+    return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  if (!HasReading(before, IsNoun) || CatalanVerb(before).verb) return false;
+  const std::string next = host::LCase(zungl.paltext(1));
+  const int after = Low(CatalanWord(1).part);
+  if (!host::InList(next, kListMarks) && after != host::PART_PREP && after != host::PART_CONTR) return false;
+  for (long k = 1; k <= kListReach; ++k) {
+    const std::string w = host::LCase(zungen::Palabra(k));
+    if (w.empty() || std::ranges::binary_search(zuntrad::kSentenceEnds, std::string_view(w))) return false;
+    if (host::InList(w, kListConjunctions)) return true;
+    if (host::LineEndAfter(k)) return false;
+  }
+  return false;
 }
 
 // The marks that open a quotation, in the byte order of the code page: ",

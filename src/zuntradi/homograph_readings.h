@@ -192,6 +192,13 @@ bool NounBeforeItsAdjective();
 // crema solar: agua y crema solar): a verb joined there would have its
 // object or its adverb after it.
 bool LastOfAListBeforeItsAdjective();
+// A noun-or-verb word at the cursor after a comma that follows a noun no
+// verb spells, before a preposition or the list's next mark, where i or o
+// further on in its sentence goes on with the list, is a noun of that list
+// (cal que porten gorra, crema per al sol i un entrepà: gorra, crema para el
+// sol y un bocadillo): a verb after such a comma would have its object after
+// it (si tens fred, crema llenya).
+bool MemberOfAListOfNouns();
 
 // A noun-or-verb word at the cursor whose Spanish verb reading `verb` is a
 // gerund (-ndo), right after a noun and before no determiner that would

@@ -706,6 +706,11 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"Porta barret i crema hidratant.", "Lleva sombrero y crema hidratante."},
       {"Compreu fruita, llet i crema solar.", "Comprad fruta, leche y crema solar."},
       {"Vam demanar pa i crema catalana.", "Pedimos pan y crema catalana."},
+      // a noun of a list after its comma, before a preposition or the list's
+      // next mark, where the list goes on; a verb there has its object
+      {U8(u8"Cal que porten gorra, crema per al sol i un entrepà."),
+       U8(u8"Es necesario que lleven gorra, crema para el sol y un bocadillo.")},
+      {"Compra llet, crema de llet i ous.", "Compra leche, crema de leche y huevos."},
       {"Amb punt baix H i L.", "Con punto bajo H y L."},  // two letters joined by i
       {U8(u8"UNA EXCEPCIÓ A 'ORDRE-OBJECTE'"), U8(u8"UNA EXCEPCIÓN A 'ORDEN-OBJETO'")},
       {"recordeu nombre-ordre-objecte", U8(u8"recordad número-orden-objeto")},
