@@ -800,9 +800,11 @@ bool DayOfADate() {
 
 }  // namespace
 
-// The Spanish nouns whose complement "a" names what they are put to, no
-// place (posa fi a la via administrativa: pone fin a la vía administrativa).
-constexpr std::string_view kNounsOfWhatTheyArePutTo[] = {"fin"};
+// The Spanish nouns whose complement "a" names what they are put to or
+// what they are against, no place (posa fi a la via administrativa: pone
+// fin a la vía administrativa; té al·lèrgia a alguna planta: alergia a
+// alguna planta).
+constexpr std::string_view kNounsOfWhatTheyArePutTo[] = {"alergia", "fin"};
 static_assert(std::ranges::is_sorted(kNounsOfWhatTheyArePutTo));
 
 bool WhereSomethingIs(bool in_a_container) {

@@ -1016,8 +1016,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Les veus eren molt fortes.", "Las voces eran muy fuertes."},
       {"Han venut obres del seu pare.", "Han vendido obras de su padre."},
       {U8(u8"Obres a la via"), U8(u8"Obras en la vía")},
-      // but what an end is put to is no place
+      // but what an end is put to is no place, nor what one is allergic to
       {U8(u8"Això posa fi a la via administrativa."), U8(u8"Esto pone fin a la vía administrativa.")},
+      {U8(u8"Si té al·lèrgia a alguna planta, digueu-nos-ho."),
+       U8(u8"Si tiene alergia a alguna planta, decídnoslo.")},
       {U8(u8"Obres de millora\nEl carrer estarà tallat."), U8(u8"Obras de mejora\nLa calle estará cortada.")},
       {"Obres per la dreta.", "Abres por la derecha."},
       {"Vols fer creus?", U8(u8"¿Quieres hacer cruces?")},
