@@ -639,6 +639,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {U8(u8"No es descarta alguna nuvolada."), "No se descarta alguna nube."},
       {"Va muntar una paradeta al mercat.", U8(u8"Montó un puesto en el mercado.")},  // was left in Catalan
       {"Una coca amb arengades.", "Una coca con arenques."},  // was left in Catalan
+      {U8(u8"Connecteu la mànega a l'aixeta."), U8(u8"Conectad la manguera al grifo.")},  // no sleeve
+      {"Comproveu que no hi hagi fuites de gas.", "Comprobad que no haya fugas de gas."},
       {"Les relacions estan tensionades.", U8(u8"Las relaciones están tensionadas.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
