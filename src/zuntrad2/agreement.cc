@@ -871,7 +871,10 @@ class NounPhrase {
       // before it (tots els, aquests meus).  A numeral, which follows the
       // determiners of its noun (les dues tardes), stands for a quantity of
       // its own before one (en vull dos aquesta tarda, not dues), but for a
-      // numeral that multiplies another (dues mil cases).
+      // numeral that multiplies another (dues mil cases).  An adverb of degree
+      // before an article is the verb's, none of the phrase (m'agrada molt
+      // la meva nova feina, not molta).
+      if (host::InList(e.word, kArticles) && host::InList(before, kDegreeAdverbs)) return;
       if (word_class == host::PART_DET &&
           ((part_before & 255) != host::PART_DET ||
            (e.part != host::PART_DETQUAN && host::InListLowered(before, kNumerals)))) {

@@ -6371,6 +6371,8 @@ TEST(ImportedTablesTest, TheThirdPassMakesNounPhrasesAgree) {
       {"Conoce a una chica alegre y fuerte.", "Coneix una noia alegre i forta.\n"},
       {"Es una atleta joven y valiente.", U8(u8"És una atleta jove i valenta.\n")},
       {U8(u8"Las periodistas jóvenes y fuertes."), "Les periodistes joves i fortes.\n"},
+      // an adverb of degree before the article of a phrase is the verb's
+      {U8(u8"Me gusta mucho mi nuevo trabajo, de verdad."), U8(u8"M'agrada molt la meva nova feina, de debò.\n")},
       {"Una mujer alta y joven.", "Una dona alta i jove.\n"},
       {U8(u8"Las señales claras y precisas."), "Els senyals clars i precisos.\n"},
       {"La leche fresca y nata.", "La llet fresca i nata.\n"},
