@@ -986,6 +986,35 @@ std::string_view DativeJoinedOntoHaver(std::string_view persona) {
   return call ? row->dative : "";
 }
 
+// The Catalan accusatives the first pass wrote for a Spanish pronoun of
+// the third person before llamar, and those Spanish pronouns.
+constexpr std::string_view kAccusativesOfLe[] = {"el", "els", "la", "les"};
+constexpr std::string_view kThirdPersonsCalled[] = {"la", "las", "le", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kAccusativesOfLe) && std::ranges::is_sorted(kThirdPersonsCalled));
+
+// A pronoun of the third person before llamar, or its auxiliary, doubles the
+// person after a: trucar names that person once, with its a (le llamé a
+// Juan ayer: vaig trucar a Juan ahir; la llamé a Marta: vaig trucar a
+// Marta), and the pronoun goes, the word after it taking its capital.  The
+// cursor comes back to the verb.
+void DropPronounOfAPersonDoubled(std::string_view persona) {
+  const std::string next = host::LineEndAfter(0) ? std::string() : zuncorr::PalabraDic(1);
+  if (next != "a" && next != "al") return;
+  if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1 - AuxiliaryBefore(persona))),
+                                         kThirdPersonsCalled) || !PersonFrom(2))
+    return;
+  const long at = -1 - AuxiliaryBefore(persona);
+  if (host::LineEndAfter(at) || !InWords(WordAt(at), kAccusativesOfLe)) return;
+  const bool capital = zuncorr::VerMayuscula(zungen::Palabra(at)) == host::TL_PRIMERAMAYUS;
+  zungen::DamePalabra(at);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
+  zuncorr::CoInfCompl();
+  if (capital)
+    zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
+  zungen::DamePalabra(-at - 1);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
@@ -1023,7 +1052,9 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
     suffix = EncliticSuffix(dative.empty() ? pro : dative);
     if (suffix.empty()) return NO;
   }
-  return WriteVerb(ConjugateCandidate("trucar", persona, suffix));
+  const std::string form = ConjugateCandidate("trucar", persona, suffix);
+  if (pro.empty() && !form.empty()) DropPronounOfAPersonDoubled(persona);
+  return WriteVerb(form);
 }
 
 namespace {

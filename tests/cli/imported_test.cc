@@ -1032,6 +1032,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Llamé a Juan para hablar del viaje."), {"Vaig trucar a Juan per parlar del viatge."}},
       {U8(u8"Tengo que llamar a mi hija mañana para preguntárselo."), {"He de trucar a la meva filla"}},
       {U8(u8"Llamé a mi madre, que vino ayer."), {"Vaig cridar la meva mare,"}},
+      // a pronoun before the verb doubles the person called, named once
+      {U8(u8"Le llamé a mi hermano anoche."), {U8(u8"Vaig trucar al meu germà anit.")}},
+      {U8(u8"La llamé a Marta ayer."), {"Vaig trucar a Marta ahir."}},
       // a call one may or must make to a person, in a notice or an
       // instruction, also after another thing one may do and o (one called
       // by name stays cridar)
@@ -6803,6 +6806,8 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // seen as a thing (como un and a noun of a thing), the world
       {U8(u8"Pensaba en todo el mundo como un tablero."), "", U8(u8"Pensava en tot el món com un tauler.")},
       {"Ve todo el mundo como una oportunidad.", "", U8(u8"Veu tot el món com una oportunitat.")},
+      {U8(u8"Quiere recorrer todo el mundo."), "", U8(u8"Vol recórrer tot el món.")},  // gone round
+      {"Dio la vuelta a todo el mundo.", "", U8(u8"Va donar la volta a tot el món.")},
       // after a verb of sending, todo el mundo ending the sentence is the
       // whole world; with more after it or a pronoun before the verb,
       // everybody
