@@ -850,6 +850,11 @@ std::string_view ThirdJoinedByTelephone(std::string_view persona, std::string_vi
 
 namespace {
 
+// The Spanish weak pronouns of the third person that stand for the one
+// called before llamar.
+constexpr std::string_view kThirdPersonsCalled[] = {"la", "las", "le", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThirdPersonsCalled));
+
 // The words of when a call to a person named after llamar a was made or is
 // to be made, after the person or just before the verb (llamé a mi madre
 // ayer: vaig trucar a la meva mare ahir; mañana llamo a Juan: demà truco a
@@ -882,7 +887,10 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if ((next != "a" && next != "al") || !PersonFrom(2 + skip)) return false;
   if (skip != 0) return true;
-  const long at = -1 - AuxiliaryBefore(persona);
+  long at = -1 - AuxiliaryBefore(persona);
+  // A pronoun that doubles the person stands between (ayer le llamé a mi
+  // padre: ahir vaig trucar al meu pare).
+  if (!host::LineEndAfter(at) && InWords(host::LCase(zungen::PalabraOri(at)), kThirdPersonsCalled)) --at;
   if (!host::LineEndAfter(at) && InWords(host::LCase(zungen::PalabraOri(at)), kTimesOfACallToAPerson)) return true;
   for (long k = 3; k <= 2 + kTelephoneReach; ++k) {
     if (host::LineEndAfter(k - 1)) return false;
@@ -987,10 +995,9 @@ std::string_view DativeJoinedOntoHaver(std::string_view persona) {
 }
 
 // The Catalan accusatives the first pass wrote for a Spanish pronoun of
-// the third person before llamar, and those Spanish pronouns.
+// the third person before llamar (kThirdPersonsCalled).
 constexpr std::string_view kAccusativesOfLe[] = {"el", "els", "la", "les"};
-constexpr std::string_view kThirdPersonsCalled[] = {"la", "las", "le", "les", "lo", "los"};
-static_assert(std::ranges::is_sorted(kAccusativesOfLe) && std::ranges::is_sorted(kThirdPersonsCalled));
+static_assert(std::ranges::is_sorted(kAccusativesOfLe));
 
 // A pronoun of the third person before llamar, or its auxiliary, doubles the
 // person after a: trucar names that person once, with its a (le llamé a

@@ -1035,6 +1035,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a pronoun before the verb doubles the person called, named once
       {U8(u8"Le llamé a mi hermano anoche."), {U8(u8"Vaig trucar al meu germà anit.")}},
       {U8(u8"La llamé a Marta ayer."), {"Vaig trucar a Marta ahir."}},
+      {U8(u8"Anoche la llamé a mi tía."), {U8(u8"Anit vaig trucar a la meva tia.")}},
       // a call one may or must make to a person, in a notice or an
       // instruction, also after another thing one may do and o (one called
       // by name stays cridar)
