@@ -454,6 +454,13 @@ long PartOfTheDayAfter() {
 constexpr std::string_view kImpersonalHaber[] = {"habrá", "habría", "había", "hay", "haya", "hubo"};
 static_assert(std::ranges::is_sorted(kImpersonalHaber));
 
+// The Spanish verbs whose subject a weekday before them is, telling what
+// the day was, fell on or coincided with (el lunes fue festivo, el lunes
+// cayó en día 5).
+constexpr std::string_view kVerbsOfTheDayItself[] = {"caer",    "coincidir", "estar", "parecer",
+                                                     "quedar",  "resultar",  "ser"};
+static_assert(std::ranges::is_sorted(kVerbsOfTheDayItself));
+
 // The Spanish word after the one `at` places from the cursor, on its line,
 // is a participle.
 bool ParticipleAfter(long at) {
@@ -495,6 +502,12 @@ bool DatesTheVerbAfter() {
   // none in INF).
   const std::string person(reading.Unpack<5>()[0].TextOr());
   if (person.empty() || !std::isdigit(static_cast<unsigned char>(person.back()))) return false;
+  // A simple past of the third singular tells what happened that day,
+  // which it dates, but for a verb of what the day itself was (el lunes
+  // empezó en su nuevo trabajo: dilluns va començar; el lunes fue festivo:
+  // el dilluns va ser festiu).
+  if (person.back() == '3' && person.starts_with("PPS"))
+    return !host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfTheDayItself);
   return person.back() != '3';
 }
 

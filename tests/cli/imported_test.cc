@@ -7790,6 +7790,9 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {"El domingo iremos a comer.", "Diumenge anirem a menjar."},  // a future, or a conditional
       {U8(u8"El martes comeríamos juntos."), U8(u8"Dimarts menjaríem junts.")},
       {U8(u8"El lunes llegará tarde."), U8(u8"El dilluns arribarà tard.")},  // may be the subject
+      // a simple past of the third person tells what happened that day
+      {U8(u8"El jueves perdió el autobús."), U8(u8"Dijous va perdre l'autobús.")},
+      {U8(u8"El viernes nevó en la sierra."), U8(u8"Divendres va nevar a la serra.")},
       // the verb's weak pronouns between
       {U8(u8"El miércoles me puse enfermo."), "Dimecres em vaig posar malalt."},
       {"Me ha dicho que el lunes no abren.", "M'ha dit que dilluns no obren."},  // and a negation
