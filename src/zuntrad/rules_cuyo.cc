@@ -170,6 +170,18 @@ bool PlaceOrPersonBefore() {
          part == host::PART_SADJPERS;
 }
 
+// The Spanish nouns of a street or a square an address names.
+constexpr std::string_view kStreets[] = {"avenida", "calle", "camino", "carretera", "paseo", "plaza"};
+static_assert(std::ranges::is_sorted(kStreets));
+
+// The Spanish word after the verb `k` places from the cursor, on its line,
+// names a street or is a figure (es calle Mayor 5, es el número 12).
+bool StreetAfter(long k) {
+  if (host::LineEndAfter(k)) return false;
+  const std::string word = host::LCase(zungen::PalabraEnLista(k + 1));
+  return host::InList(word, kStreets) || (!word.empty() && word.front() >= '0' && word.front() <= '9');
+}
+
 // The relative at the cursor possesses dirección, the address of a place or
 // a person, where a verb that shows it or says what it is follows (visite la
 // farmacia, cuya dirección aparecerá en un cartel: l'adreça de la qual
@@ -177,12 +189,15 @@ bool PlaceOrPersonBefore() {
 // noun of the address; "" otherwise.
 std::string_view PossessedAddress() {
   const AddressNoun* noun = FindSorted(kAddressNouns, zungl.paldic(1), &AddressNoun::spanish);
-  if (noun == nullptr || host::LineEndAfter(0) || !PlaceOrPersonBefore()) return "";
+  if (noun == nullptr || host::LineEndAfter(0)) return "";
   for (long k = 2; k <= 1 + kAddressVerbReach && !host::LineEndAfter(k - 1); ++k) {
     zungen::ByRef reading;
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || TrEsVb(word, reading.a({"", 0, 0, 0, ""})) != SI) continue;
-    return host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfAnAddress) ? noun->address : "";
+    if (!host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfAnAddress)) return "";
+    // Whatever owns it, an address is what names a street or a number
+    // (la empresa, cuya dirección es calle Mayor 5: l'adreça de la qual és).
+    return PlaceOrPersonBefore() || StreetAfter(k) ? noun->address : "";
   }
   return "";
 }

@@ -4778,6 +4778,8 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
       {U8(u8"Busque la tienda, cuya dirección figura en la web."),
        U8(u8"Busqui la botiga, l'adreça de la qual figura en la web.\n")},
       {U8(u8"Los clientes cuyas direcciones no constan."), U8(u8"Els clients les adreces dels quals no consten.\n")},
+      {U8(u8"Es una asociación cuya dirección es calle Sol 4."),
+       U8(u8"És una associació l'adreça de la qual és carrer Sol 4.\n")},  // whatever owns a street's
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
