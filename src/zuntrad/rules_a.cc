@@ -865,12 +865,9 @@ bool DropDativeOfARival() {
 constexpr std::string_view kSpanishDatives[] = {"le", "les"};
 static_assert(std::ranges::is_sorted(kSpanishDatives));
 
-// An accusative el, la, els, les that the first pass wrote for a Spanish le
-// or les stands before the verb just before "a" or before its auxiliary:
-// the place of the pronoun (-2 or -3), 0 where there is none.  A verb of
-// taking someone somewhere has a place after its a (le llevó al médico: el
-// va portar al metge): 0 there too.
-// The Catalan verb just before "a" takes no one somewhere.
+// The Catalan verb just before "a" takes no one somewhere: a verb of taking
+// someone somewhere has a place after its a (le llevó al médico: el va
+// portar al metge).
 bool VerbTakenToNowhere() {
   const Reading verb = CatalanVerb(zungl.paldic(-1));
   return verb.verb && !host::InList(verb.infinitive, kVerbsOfTakingTo);
@@ -891,6 +888,9 @@ long AccusativeOfLeElided() {
   return host::InList(host::LCase(zungen::PalabraOri(-2)), kSpanishDatives) && VerbTakenToNowhere() ? -2 : 0;
 }
 
+// An accusative el, la, els, les that the first pass wrote for a Spanish le
+// or les stands before such a verb just before "a" or before its
+// auxiliary: the place of the pronoun (-2 or -3), 0 where there is none.
 long AccusativeOfLeBeforeVerb() {
   const long k = host::InList(Word(-2), kAccusativesBefore)   ? -2
                  : host::InList(Word(-3), kAccusativesBefore) ? -3

@@ -1007,11 +1007,10 @@ static_assert(std::ranges::is_sorted(kAccusativesOfLe));
 void DropPronounOfAPersonDoubled(std::string_view persona) {
   const std::string next = host::LineEndAfter(0) ? std::string() : zuncorr::PalabraDic(1);
   if (next != "a" && next != "al") return;
-  if (host::LineEndAfter(-1) || !InWords(host::LCase(zungen::PalabraOri(-1 - AuxiliaryBefore(persona))),
-                                         kThirdPersonsCalled) || !PersonFrom(2))
-    return;
   const long at = -1 - AuxiliaryBefore(persona);
-  if (host::LineEndAfter(at) || !InWords(WordAt(at), kAccusativesOfLe)) return;
+  if (host::LineEndAfter(at) || !InWords(WordAt(at), kAccusativesOfLe) ||
+      !InWords(host::LCase(zungen::PalabraOri(at)), kThirdPersonsCalled) || !PersonFrom(2))
+    return;
   const bool capital = zuncorr::VerMayuscula(zungen::Palabra(at)) == host::TL_PRIMERAMAYUS;
   zungen::DamePalabra(at);
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
