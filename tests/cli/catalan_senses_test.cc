@@ -505,6 +505,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"No hi ha cabut.", "No ha cabido."},
       // the cobla that plays the sardanas, no verse
       {"La cobla va tocar dues sardanes.", U8(u8"La cobla tocó dos sardanas.")},
+      // the doll or the figure of a falla is a muñeco
+      {"La nena juga amb un ninot.", U8(u8"La niña juega con un muñeco.")},
       // the card game and the sausage are butifarra, the plane tree plátano
       {"Juguen a la botifarra.", "Juegan a la butifarra."},
       {U8(u8"Una plaça amb un plataner enorme."), U8(u8"Una plaza con un plátano enorme.")},
