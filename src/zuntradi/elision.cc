@@ -292,6 +292,25 @@ bool SubjectOpensSentenceBefore() {
   return name && SentenceOpensAfter(-2);
 }
 
+// The Catalan subject pronoun of a woman, who pretends to be so with fer-se.
+constexpr std::string_view kFeminineSubject = "ella";
+
+// fer-se and the article of an adjective is pretending to be so, the
+// article of the subject's gender (la nena es fa l'interessant: la niña se
+// hace la interesante): the words before the cursor are the Spanish se and
+// a form of hacer, and before them a feminine noun or ella, its subject.
+bool FeminineOneWhoPretends() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  if (!host::EqualIgnoringCase(zungl.paldic(-2), "se") ||
+      SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "hacer")
+    return false;
+  const std::string subject = host::LCase(zungen::PalabraOri(-3));
+  if (subject == kFeminineSubject) return true;
+  const zuntrad::PartFlexio noun = zuntrad::TrPart(subject, 0);
+  const int part = noun.part & 255;
+  return (part == host::PART_SUBS || part == host::PART_SUBSADJ) && noun.flexio == host::FLX_FSIN;
+}
+
 // The Catalan verbs that take no dative beside their object, whose hi after
 // l' says where (l'hi acompanyo, l'hi trobaràs, l'hi esperaré), veure in
 // its Valencian infinitive too, which the dictionary reads vist by.
@@ -336,6 +355,10 @@ std::string ArticleOrPronoun(const std::string& bare) {
   // A noun of both genders that the running text means in the feminine.
   if (!object && !before_a_verb) {
     if (flexio == host::FLX_MSIN && zungen::VerReglaPalId(host::LCase(bare), kFeminineAfterL)) return "la";
+    // An adjective of both genders after a woman's fer-se.
+    if (flexio == host::FLX_MSIN && HasAdjectiveReadingIn(host::LCase(bare), host::FLX_FSIN) &&
+        FeminineOneWhoPretends())
+      return "la";
     if (flexio == host::FLX_MSIN) return "el";
     if (flexio == host::FLX_FSIN) return "la";
   }

@@ -947,6 +947,9 @@ bool SecondPersonHeadsAHeading() {
 bool HasAdjectiveReading(std::string_view form) { return HasReading(form, IsAdjective); }
 bool HasNounReading(std::string_view form) { return HasReading(form, IsNoun); }
 bool HasNounReadingIn(std::string_view form, int flexio) { return InflectionOf(form, IsNoun, flexio).has_value(); }
+bool HasAdjectiveReadingIn(std::string_view form, int flexio) {
+  return InflectionOf(form, IsAdjective, flexio).has_value();
+}
 // A noun, also one that is an adjective too (ordinador); the classes of
 // place are read in their low bits, as these.
 bool IsAnyNoun(int word_class) { return IsNoun(word_class) || word_class == host::PART_SUBSADJ; }

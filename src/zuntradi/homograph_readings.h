@@ -271,6 +271,8 @@ bool HasAdjectiveReading(std::string_view form);
 bool HasNounReading(std::string_view form);
 // The same for a noun's of the inflection `flexio` (FLX_FSIN: casa).
 bool HasNounReadingIn(std::string_view form, int flexio);
+// The same for an adjective's (FLX_FSIN: ràpida; interessant, of both genders).
+bool HasAdjectiveReadingIn(std::string_view form, int flexio);
 // The inflection of the first row of `form` read as a noun (of a noun or
 // adjective too), nullopt when no row is a noun's.
 std::optional<int> NounInflection(std::string_view form);

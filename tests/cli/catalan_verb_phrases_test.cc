@@ -558,6 +558,10 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {"La calor i a la tarda va ploure.", U8(u8"El calor y por la tarde llovió.")},
       // and la before a participle said of a person, which takes no pronoun
       {"La guineu es va fer l'ofesa.", "El zorro se hizo la ofendida."},
+      // and the elided article of an adjective of both genders after a
+      // woman's fer-se takes her gender
+      {"La nena es fa l'interessant.", U8(u8"La niña se hace la interesante.")},
+      {"Ella es va fer l'innocent.", U8(u8"Ella se hizo la inocente.")},
       // a while that says how long is no noun the pronoun stands for, but
       // where it is spent
       {"Deixeu-la refredar una estona abans de servir-la.", "Dejadla enfriar un rato antes de servirla."},
