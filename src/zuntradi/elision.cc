@@ -245,6 +245,11 @@ bool SeesToAPerson(const std::string& verb) {
   return host::InList(CatalanVerb(host::LCase(verb)).infinitive, kVerbsOfSeeingToAPerson);
 }
 
+// The Spanish weak pronouns that no article spells, which those elided
+// pronouns become before their verb (lo quiere, le ayuda, me ayuda).
+constexpr std::string_view kPronounsNoArticleSpells[] = {"le", "lo", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPronounsNoArticleSpells));
+
 // The Catalan conjunctions that join a clause to the one before.
 constexpr std::string_view kJoiningConjunctions[] = {"i", "o", "però"};
 static_assert(std::ranges::is_sorted(kJoiningConjunctions));
@@ -254,11 +259,13 @@ static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 // with its own verb and weak pronouns (el coneix i l'estima: lo conoce y la
 // quiere, not y el aprecio), and so after a finite verb that carries an
 // elided weak pronoun of its own, which makes it no noun (la mare l'estima
-// i l'ajuda: lo quiere y lo ayuda).
+// i l'ajuda: lo quiere y lo ayuda): one that Spanish wrote as a pronoun no
+// article spells (l'ajuda i l'estima de tothom: la ayuda y el aprecio).
 bool JoinedToVerbBefore() {
   if (!host::InListLowered(zungen::PalabraOri(-1), kJoiningConjunctions)) return false;
   std::string before = host::LCase(zungen::PalabraOri(-2));
-  const bool elided = before.size() > 2 && before[1] == '\'' && In(kElidedPronounLetters, before.substr(0, 1));
+  const bool elided = before.size() > 2 && before[1] == '\'' && In(kElidedPronounLetters, before.substr(0, 1)) &&
+                      In(kPronounsNoArticleSpells, host::LCase(zungen::PalabraEnLista(-3)));
   if (elided) before.erase(0, 2);
   const VerbReading verb = CatalanVerb(before);
   return verb.verb && !host::IsNonFinitePerson(verb.persona) && (elided || !HasNounReading(before));

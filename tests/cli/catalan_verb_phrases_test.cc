@@ -1280,8 +1280,9 @@ TEST(CatalanVerbPhrasesTest, EstimarLovesAPersonAndPossessivesOpenTheObject) {
       // ... or a conjunction after a finite verb that spells no noun
       {"Ella el coneix i l'estima molt.", "Ella lo conoce y lo quiere mucho."},
       {U8(u8"Compra la casa i l'estima de tothom."), U8(u8"Compra la casa y el aprecio de todo el mundo.")},
-      // ... or one that carries its own elided pronoun
+      // ... or one that carries its own elided pronoun, not an article
       {"La mare l'estima i l'ajuda.", "La madre lo quiere y lo ayuda."},
+      {U8(u8"Agraeixo l'ajuda i l'estima de tothom."), "Agradezco la ayuda y el aprecio de todo el mundo."},
       // the person is named the same way all through its sentence
       {"Tothom l'ajuda i tothom l'estima.", "Todo el mundo le ayuda y todo el mundo le quiere."},
       {"Tothom l'escolta i tothom l'estima.", "Todo el mundo lo escucha y todo el mundo lo quiere."},
