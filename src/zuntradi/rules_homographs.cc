@@ -2426,6 +2426,28 @@ bool OpensClauseAt(long k) {
   return before.empty() || !std::isalnum(static_cast<unsigned char>(before.back())) || host::LineEndAfter(k - 1);
 }
 
+// The Catalan words that end the clause of the word at the cursor when
+// they follow it (a relative, a conjunction), and how far ahead its verb is
+// looked for.
+constexpr std::string_view kClauseClosers[] = {"i", "o", "perquè", "quan", "que", "si"};
+static_assert(std::ranges::is_sorted(kClauseClosers));
+constexpr long kLaterVerbReach = 8;
+
+// A finite verb stands further in the clause of the word at the cursor, the
+// words after it still Catalan (Encara la gent no ho sap: sap).
+bool FiniteVerbLaterInTheClause() {
+  for (long n = 2; n <= kLaterVerbReach; ++n) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(n));
+    if (word.empty() || !std::ranges::any_of(word, host::IsLetter) || In(kClauseClosers, word) ||
+        host::LineEndAfter(n - 1))
+      return false;
+    const VerbReading verb = CatalanVerb(word);
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(word))
+      return true;
+  }
+  return false;
+}
+
 // The Spanish adverbs of time that may open a clause before its subject
 // (Ara la meva àvia viu bé: Ahora mi abuela vive bien).
 constexpr std::string_view kTimeBeforeTheSubject[] = {"ahora", "antes", "ayer",  "después",
@@ -2438,13 +2460,27 @@ static_assert(std::ranges::is_sorted(kTimeBeforeTheSubject));
 constexpr std::string_view kInterrogativesBeforeTheSubject[] = {"cuándo", "cómo", "dónde"};
 static_assert(std::ranges::is_sorted(kInterrogativesBeforeTheSubject));
 
+// How many words a phrase that opens the clause before its subject may
+// take (por suerte, desde entonces, hoy en día).
+constexpr long kOpeningPhraseReach = 3;
+
 // The determiner `k` places from the cursor opens the subject of its
-// clause: it opens the clause, follows an adverb of time that opens it, or
-// follows the interrogative that opens it.
+// clause: it opens the clause, follows an adverb of time that opens it or
+// the interrogative that opens it, or follows a short phrase that opens it
+// with no verb, whose object the noun phrase would be (Per sort la meva
+// àvia viu bé: Por suerte mi abuela vive bien; Des d'aleshores la gent viu
+// millor; but he vist el peix viu).
 bool OpensSubjectAt(long k) {
   if (OpensClauseAt(k)) return true;
   const std::string before = host::LCase(zungen::PalabraEnLista(k - 1));
-  return In(kInterrogativesBeforeTheSubject, before) || (In(kTimeBeforeTheSubject, before) && OpensClauseAt(k - 1));
+  if (In(kInterrogativesBeforeTheSubject, before) || (In(kTimeBeforeTheSubject, before) && OpensClauseAt(k - 1)))
+    return true;
+  for (long n = 1; n <= kOpeningPhraseReach; ++n) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k - n));
+    if (word.empty() || !std::ranges::any_of(word, host::IsLetter) || SpanishVerb(word).verb) return false;
+    if (OpensClauseAt(k - n)) return true;
+  }
+  return false;
 }
 
 // The subject right before the cursor, which makes the adjective at the
@@ -2592,6 +2628,10 @@ bool AdjectiveOpensClauseAsVerb() {
   // stands before a preposition (Força de gent, Molt de temps).
   if (part == host::PART_ADV) {
     if (next != host::PART_ART && !IsIndefiniteArticle(zungl.paldic(1))) return false;
+    // Nor before the subject of a finite verb further in its clause, which
+    // the adverb says something of (Encara la gent no ho sap: Todavía la
+    // gente no lo sabe; but Encara la situació amb valentia: Encara).
+    if (FiniteVerbLaterInTheClause()) return false;
     // Nor right after a verb, whose capital at the head of the sentence
     // names nothing: no verb form follows it with nothing between
     // (Tragueren fora el gos: Sacaron fuera el perro, not sería).

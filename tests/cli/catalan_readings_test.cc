@@ -50,6 +50,12 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // so after an adverb of time that opens the clause before its subject
       {U8(u8"Ara la meva àvia viu més bé."), "Ahora mi abuela vive mejor."},
       {U8(u8"Avui la gent viu bé."), "Hoy la gente vive bien."},
+      // ... or a short phrase with no verb that opens it
+      {U8(u8"Per sort la meva àvia viu bé."), "Por suerte mi abuela vive bien."},
+      {"Des d'aleshores la gent viu millor.", "Desde entonces la gente vive mejor."},
+      // encara before its subject is the adverb, not encarar
+      {U8(u8"Encara la meva àvia viu al poble."), U8(u8"Todavía mi abuela vive en el pueblo.")},
+      {"Encara la gent no ho sap.", U8(u8"Todavía la gente no lo sabe.")},
       // opening its clause before an adverb, a finite form is the verb
       {"Viu sempre a Girona.", "Vive siempre en Girona."},
       // and before a quantifier or an adjective, which an adjective that
