@@ -442,17 +442,23 @@ void MasculineNounWhereNothingTells(RSet& forms, std::string_view pal) {
 namespace {
 
 // The feminine forms of a noun that is an adjective too that are nouns of
-// their own as well, meant after an article or a determiner (pla, plana:
-// plano, flat; la plana: la llanura, the plain).
+// their own as well, meant after the definite article (pla, plana: plano,
+// flat; la plana: la llanura, the plain); after another determiner they
+// may be a page (escriu una plana cada dia), and before a figure they are
+// (la plana 5).
 constexpr std::string_view kFeminineNounsOfTheirOwn[] = {"plana", "planes"};
 static_assert(std::ranges::is_sorted(kFeminineNounsOfTheirOwn));
+// The Spanish feminine definite articles.
+constexpr std::string_view kFeminineDefiniteArticles[] = {"la", "las"};
+static_assert(std::ranges::is_sorted(kFeminineDefiniteArticles));
 
 }  // namespace
 
 void FeminineNounOfItsOwnAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || !std::ranges::binary_search(kFeminineNounsOfTheirOwn, pal)) return;
   if (IsNoun(TargetClass(forms("IdOri")))) return;
-  if (!DeterminerOrContraction(zuntrad::TrPartVal(zungl.paldic(-1), 0).part)) return;
+  if (!std::ranges::binary_search(kFeminineDefiniteArticles, host::LCase(zungl.paldic(-1)))) return;
+  if (host::IsNumeric(zungl.paltext(1))) return;
   PlaceOnReading(forms, pal, IsNoun);
 }
 

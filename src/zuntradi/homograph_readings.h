@@ -57,8 +57,8 @@ bool SubjectBeforeFiniteVerb();
 void MasculineNounWhereNothingTells(zungen::RSet& forms, std::string_view pal);
 
 // Places `forms` on the noun's row of a feminine form of a noun that is an
-// adjective too, of the few that are nouns of their own as well, after an
-// article, a determiner or a contraction (tota la plana: toda la llanura,
+// adjective too, of the few that are nouns of their own as well, after the
+// definite article and before no figure (tota la plana: toda la llanura,
 // not the feminine of plano); otherwise `forms` stays where it is.
 void FeminineNounOfItsOwnAfterArticle(zungen::RSet& forms, std::string_view pal);
 

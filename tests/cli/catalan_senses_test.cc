@@ -514,6 +514,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"Una plaça amb un plataner enorme."), U8(u8"Una plaza con un plátano enorme.")},
       // la plana after its article is the plain, not the feminine of flat
       {U8(u8"Vam recórrer tota la plana."), "Recorrimos toda la llanura."},
+      {"Escriu una plana cada dia.", U8(u8"Escribe una plana cada día.")},  // a page
       {"Hi ha cabut tot.", "Ha cabido todo."},
       // verbs that no pair of the dictionary translates from Catalan
       {U8(u8"Pitja el botó vermell."), U8(u8"Aprieta el botón rojo.")},
