@@ -505,6 +505,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"No hi ha cabut.", "No ha cabido."},
       // the cobla that plays the sardanas, no verse
       {"La cobla va tocar dues sardanes.", U8(u8"La cobla tocó dos sardanas.")},
+      // en vetlla, awake all night, is en vela
+      {"Vam passar la nit en vetlla.", "Pasamos la noche en vela."},
       // faener, the Valencian feiner, is trabajador
       {U8(u8"Eixe home és molt faener."), U8(u8"Ese hombre es muy trabajador.")},
       // the doll or the figure of a falla is a muñeco
