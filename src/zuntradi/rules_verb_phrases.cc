@@ -1569,11 +1569,18 @@ bool AfterNoOrASubject(long k) {
 // places back, whose subject the infinitive after antes de or después de
 // shares (sacad la basura antes de iros; me lavé las manos antes de irme);
 // '3' where none stands before it in the clause.
+// The que of tener que, which opens no clause of its own (he de rentar els
+// plats abans de marxar: tengo que fregar los platos antes de irme), is
+// passed over, and so is a noun after its determiner that spells a verb
+// (acabem la feina abans de marxar: el trabajo ... antes de irnos).
 char PersonOfTheClause(long k) {
   for (long at = k; at >= k - kClauseReach; --at) {
     const std::string word = host::LCase(zungen::PalabraEnLista(at));
+    const std::string before = host::LCase(zungen::PalabraEnLista(at - 1));
+    if (word == "que" && SpanishVerb(before).infinitive == "tener") continue;
     if (word.empty() || word == "que" || host::InList(word, kClauseMarks) || host::LineEndAfter(at)) return '3';
     const VerbReading verb = SpanishVerb(word);
+    if (verb.verb && IsDeterminer(zuntrad::TrPartVal(before, 0).part)) continue;
     if (verb.verb && !host::IsNonFinitePerson(verb.persona)) return verb.persona.back();
   }
   return '3';

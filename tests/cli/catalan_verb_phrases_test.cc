@@ -1929,6 +1929,9 @@ TEST(CatalanVerbPhrasesTest, TheInfinitiveAfterAbansDeTakesThePersonOfItsClause)
   ExpectCatalanTranslations({
       {"Treieu la brossa abans de marxar!", U8(u8"¡Sacad la basura antes de iros!")},
       {"Em vaig rentar les mans abans de marxar.", U8(u8"Me lavé las manos antes de irme.")},
+      // past the que of tener que and a noun that spells a verb
+      {"He de rentar els plats abans de marxar.", "Tengo que fregar los platos antes de irme."},
+      {"Acabem la feina abans de marxar.", "Acabamos el trabajo antes de irnos."},
       {"Tanqueu la porta abans de seure.", "Cerrad la puerta antes de sentaros."},
       {U8(u8"Vaig dinar després de seure."), U8(u8"Comí después de sentarme.")},
       {"El nen va plorar abans de marxar.", U8(u8"El niño lloró antes de irse.")},
