@@ -205,6 +205,23 @@ bool NounTooBeforeParticiple() {
          TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
 }
 
+// The word before, read as an adjective, is held as the noun of a person
+// too (jove, malalt) and the Spanish word is no participle: the person is
+// the head of the noun phrase and the word its verb (la joven pasa por
+// aquí: la jove passa per aquí, not the raisin pansa; el enfermo cuenta
+// los días: el malalt compta els dies).  From Spanish only.
+bool PersonNounBeforeVerb() {
+  return zungl.dtractual == zungl.dtrcasval && TrPartVal(zungl.paldic(-1), 0).part == host::PART_SADJPERS &&
+         TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) != host::SI;
+}
+
+// The Catalan noun `noun` is a verb form of the person of the Spanish word
+// too (cerca, the search and cercar's present).
+bool NounSpellsTheVerb(std::string_view noun) {
+  const VerbReading catalan = CatalanVerb(noun);
+  return catalan.verb && catalan.code == SpanishVerb(zungl.paldic(0)).code;
+}
+
 // The word two before is a possessive (which the dictionaries hold as an
 // adjective) after its article, which opens the
 // noun phrase as a determiner does (els seus primers demanats: sus primeros
@@ -235,8 +252,16 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
-  if ((marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore()) &&
-      !AdverbOfPrepositionAndAdjectiveBefore() &&
+  const bool after_article = marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore();
+  // A noun-or-adjective before with an object after the word is the
+  // subject of its verb too (el viejo cuenta una historia: el vell explica).
+  // A noun reading that spells the verb's form of the same person itself
+  // (la policía busca: cerca) reads as the verb already.
+  if (after_article && before == host::PART_ADJ && !NounSpellsTheVerb(alt1) &&
+      (PersonNounBeforeVerb() ||
+       (Masked(TrPartVal(zungl.paldic(-1), 0).part, host::PART_SUBSADJ) && SubjectAndObject(way))))
+    return way.write_verb(alt2);  // la jove passa
+  if (after_article && !AdverbOfPrepositionAndAdjectiveBefore() &&
       ((before == host::PART_ADJ && !NounTooBeforeParticiple()) || OrdinalBefore() ||
        (participle_before && !Masked(before, host::PART_SUBS)) || AdjectiveReadAsAdverb(way)))
     return Write(alt1);

@@ -5170,6 +5170,12 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Dos instrucciones en el mismo haz.", "", "en el mateix feix."},
       {"en el mismo haz de luz", "", "el mateix feix de llum"},
       {U8(u8"Haz clic aquí."), "", "Fes clic"},
+      // a noun of a person that is an adjective too, after its article, is
+      // the subject of the verb after it, and so is any such noun before the
+      // verb's object
+      {U8(u8"La joven pasa por aquí."), "", U8(u8"La jove passa per aquí.")},
+      {U8(u8"El enfermo cuenta los días."), "", "El malalt compta els dies."},
+      {U8(u8"El viejo cuenta una historia."), "", U8(u8"El vell explica una història.")},
       // fría before its object is the subjunctive of freír, the adjective
       // after a noun or a copula
       {U8(u8"Caliente el aceite y fría las patatas."), "", "i fregeixi les patates."},
