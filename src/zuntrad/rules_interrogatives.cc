@@ -69,9 +69,17 @@ bool TrReQuienes() {
   const std::string& before = zungl.paldic(k);
   if (before == ",") {
     // los alumnos, quienes llegaron: els alumnes, els quals van arribar.
+    // After a comma that no noun, adjective or name stands before, quienes
+    // stands for no noun (sin embargo, quienes se quedan: no obstant això,
+    // els qui es queden).
+    if (k != -1) return NO;
     const PartFlexio noun = NameBefore();
-    if (k != -1 || (LowClass(noun) != host::PART_SUBS && noun.part != host::PART_NOMPR)) return NO;
-    WriteCurrent(Feminine(noun.flexio) ? "les quals" : "els quals");
+    if (LowClass(noun) == host::PART_SUBS || noun.part == host::PART_NOMPR) {
+      WriteCurrent(Feminine(noun.flexio) ? "les quals" : "els quals");
+      return SI;
+    }
+    if (LowClass(noun) == host::PART_SUBSADJ || LowClass(noun) == host::PART_ADJ) return NO;
+    WriteCurrent("els qui");
     return SI;
   }
   const int low = LowClass(TrPartVal(before, 0));

@@ -3438,6 +3438,10 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       // quienes for no noun before it: els qui.
       {U8(u8"Quienes lo sepan, que lo digan."), U8(u8"Els qui ho sàpiguen, que ho diguin.\n")},
       {"Para quienes lo necesiten.", "Per als qui ho necessitin.\n"},
+      // and after a comma that follows no noun
+      {"Sin embargo, quienes se quedan no se quejan.", U8(u8"No obstant això, els qui es queden no es queixen.\n")},
+      {"Por eso, quienes quieran participar deben apuntarse.",
+       U8(u8"Per això, els qui vulguin participar han d'apuntar-se.\n")},
       {"Los alumnos, quienes llegaron tarde.", "Els alumnes, els quals van arribar tard.\n"},
       {"Las alumnas, quienes llegaron tarde.", "Les alumnes, les quals van arribar tard.\n"},
   };
