@@ -670,6 +670,11 @@ std::optional<long> BareComplementOfAPhrase(long pos) {
   return end;
 }
 
+// The comparatives that are adverbs too (està millor), the adjective
+// between a determiner and its noun.
+constexpr std::string_view kComparativeAdjectives[] = {"millor", "pitjor"};
+static_assert(std::ranges::is_sorted(kComparativeAdjectives));
+
 class NounPhrase {
  public:
   // `complemented`: the inflections of the noun this one is a complement of
@@ -722,14 +727,17 @@ class NounPhrase {
       // nuevo la orden: de nou l'ordre).  So is an adjective that is also
       // an adverb of manner, whose Spanish word may be of both genders (una
       // fuerte señal: un fort senyal; una fuerte pendiente: una forta
-      // pendent).
+      // pendent).  So are millor and pitjor, adjectives of both genders
+      // there (el mejor dato: la millor dada).
       // A possessive after its article opens the phrase as a determiner does
       // (su nuevo análisis: la seva nova anàlisi).
       const bool after_possessive = host::InList(before, kPossessives) && host::InList(Cut(pos - 2), kArticles);
       bool adjective = false;
       if (pos == -1 && (after_determiner || after_possessive || host::InList(before, kContractions)) &&
           ((e.part & 255) == host::PART_ADV || host::InList(e.word, kNumerals))) {
-        const bool manner = host::InList(e.word, kAdverbsAlsoAdjectives) && OfBothSourceGenders(pos);
+        const bool manner =
+            (host::InList(e.word, kAdverbsAlsoAdjectives) || host::InList(e.word, kComparativeAdjectives)) &&
+            OfBothSourceGenders(pos);
         const std::optional<std::string> form =
             manner ? FormHeldAs(e.word, target_, kAdjectiveClasses) : AdjectiveForm(e.word, target_);
         if (form && (manner || OfOneSourceGender(pos))) {

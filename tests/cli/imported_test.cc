@@ -1628,6 +1628,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // Catalan noun's gender, and the article with it
       {U8(u8"Se oyó una fuerte señal."), {"un fort senyal."}},
       {"Una fuerte lluvia.", {"Una forta pluja."}},
+      // and so do millor and pitjor
+      {U8(u8"Es el mejor dato del año."), {U8(u8"És la millor dada de l'any.")}},
+      {"Se trata del peor dato.", {"Es tracta de la pitjor dada."}},
       // a participle after a span of time of another gender is the
       // subject's; one of the span's gender stays
       {"El ascensor lleva una semana estropeado.", {U8(u8"porta una setmana espatllat.")}},
