@@ -106,6 +106,21 @@ constexpr std::string_view kPronounsOfAPerson[] = {"em", "ens", "es", "et", "li"
 constexpr std::string_view kPrepositionsA[] = {"a", "al", "als"};
 static_assert(std::ranges::is_sorted(kPronounsOfAPerson) && std::ranges::is_sorted(kPrepositionsA));
 
+// The Catalan nouns of a time of day.
+constexpr std::string_view kTimesOfDay[] = {"matinada", "matí", "migdia", "nit", "tarda", "vesprada", "vespre"};
+static_assert(std::ranges::is_sorted(kTimesOfDay));
+// The contractions of a and per with el, and those prepositions alone.
+constexpr std::string_view kWhenContractions[] = {"al", "pel"};
+constexpr std::string_view kWhenPrepositions[] = {"a", "per"};
+static_assert(std::ranges::is_sorted(kWhenContractions) && std::ranges::is_sorted(kWhenPrepositions));
+
+// `noun`, after `before` and `two_before`, is a time of day in a phrase of
+// a or per with its article (al matí, a la tarda, per la nit).
+bool TimeOfDayPhrase(std::string_view noun, std::string_view before, std::string_view two_before) {
+  if (!host::InList(noun, kTimesOfDay)) return false;
+  return host::InList(before, kWhenContractions) || (before == "la" && host::InList(two_before, kWhenPrepositions));
+}
+
 Frame Classify() {
   // una mica, a little, grades the adjective as an adverb would (és una mica
   // estrany, not estranya of the noun mica): it fills the frame's place -1,
@@ -158,6 +173,9 @@ Frame Classify() {
     if (zuntrad::PossessiveSeu(word, article))
       f.at[-pos - 1] = zuntrad::PartFlexio{host::PART_DET, host::FLX_NO};
   }
+  // Nor is a time of day after a or per, which says when (al matí estarà
+  // tancada, of la tienda: not tancat of matí).
+  if (TimeOfDayPhrase(dic(-2), lower(-3), lower(-4))) f.at[1] = zuntrad::PartFlexio{host::PART_ADV, host::FLX_NO};
   // The letter of a program's placeholder is no noun either (%s clau
   // secreta: the letter s is a noun of the dictionary's).
   for (long pos : {-1L, -2L, -3L, -4L})

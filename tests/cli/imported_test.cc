@@ -1635,6 +1635,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // subject's; one of the span's gender stays
       {"El ascensor lleva una semana estropeado.", {U8(u8"porta una setmana espatllat.")}},
       {"La tienda lleva un mes cerrada.", {"porta un mes tancada."}},
+      // a time of day after a or per says when: the predicate after it is
+      // the subject's left out, not that noun's
+      {U8(u8"Los lunes por la mañana permanecerá cerrada."), {U8(u8"Els dilluns al matí romandrà tancada.")}},
+      {U8(u8"Por la mañana estará cerrada."), {U8(u8"Al matí estarà tancada.")}},
       // so is one of another gender than the object, whose Catalan noun
       // keeps the Spanish gender
       {U8(u8"Esperé a mi madre sentado."), {"Vaig esperar la meva mare assegut."}},
