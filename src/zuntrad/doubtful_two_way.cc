@@ -210,9 +210,18 @@ bool NounTooBeforeParticiple() {
 // the head of the noun phrase and the word its verb (la joven pasa por
 // aquí: la jove passa per aquí, not the raisin pansa; el enfermo cuenta
 // los días: el malalt compta els dies).  From Spanish only.
+// So are the nouns-or-adjectives whose adjective Spanish writes after its
+// noun (la capital pasa por un mal momento: la capital passa; la capital
+// cuenta con tres museos: la capital compta).
+constexpr std::string_view kNounsRatherThanAdjectives[] = {"capital", "central", "final"};
+static_assert(std::ranges::is_sorted(kNounsRatherThanAdjectives));
+
 bool PersonNounBeforeVerb() {
-  return zungl.dtractual == zungl.dtrcasval && TrPartVal(zungl.paldic(-1), 0).part == host::PART_SADJPERS &&
-         TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) != host::SI;
+  if (zungl.dtractual != zungl.dtrcasval) return false;
+  const std::string& before = zungl.paldic(-1);
+  if (TrPartVal(before, 0).part != host::PART_SADJPERS && !In(kNounsRatherThanAdjectives, host::LCase(before)))
+    return false;
+  return TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) != host::SI;
 }
 
 // The Catalan noun `noun` is a verb form of the person of the Spanish word

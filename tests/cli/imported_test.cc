@@ -5187,6 +5187,9 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"La joven pasa por aquí."), "", U8(u8"La jove passa per aquí.")},
       {U8(u8"El enfermo cuenta los días."), "", "El malalt compta els dies."},
       {U8(u8"El viejo cuenta una historia."), "", U8(u8"El vell explica una història.")},
+      // and so is a noun whose adjective follows its noun
+      {U8(u8"El autobús a la capital pasa dos veces al día."), "", "a la capital passa dues vegades"},
+      {"La capital cuenta con tres museos.", "", "La capital compta amb tres museus."},
       // fría before its object is the subjunctive of freír, the adjective
       // after a noun or a copula
       {U8(u8"Caliente el aceite y fría las patatas."), "", "i fregeixi les patates."},
