@@ -2401,6 +2401,14 @@ bool ClausulaAntesDeI() {
 
 }  // namespace
 
+namespace {
+
+// The indefinite pronouns of persons, subjects of the third person singular.
+constexpr std::string_view kIndefinidosDeTercera[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefinidosDeTercera));
+
+}  // namespace
+
 bool CoReSujetoPersona() {
   InicioRegla();
   // A subject pronoun, or the plural article and a noun of beings, opening
@@ -2409,7 +2417,11 @@ bool CoReSujetoPersona() {
   if (EnTraduccion()) return SI;
   const std::string primera = host::LCase(zungl.paltext(0));
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
-  const bool es_pronombre = pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera;
+  // So does an indefinite pronoun of persons, of the third person singular
+  // (tothom estaven esperant: estava; ningú han trucat: ha).
+  const bool indefinido = InList(primera, kIndefinidosDeTercera);
+  const bool es_pronombre =
+      indefinido || (pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera);
   // The article elided onto the noun (l'home), which is then the current
   // word, written in small letters after the apostrophe.
   const bool elidido = !es_pronombre && host::LCase(host::Trim(zungl.infcomplact.pre)) == "l";
@@ -2449,7 +2461,7 @@ bool CoReSujetoPersona() {
   // plorar: vaig; els veïns ha vingut: han).  A pronoun that opens the
   // sentence, like a singular noun, wants no present subjunctive (jo canten:
   // canto, not canti).
-  const char persona = es_pronombre ? pronombre->persona : singular ? '3' : '6';
+  const char persona = indefinido ? '3' : es_pronombre ? pronombre->persona : singular ? '3' : '6';
   const std::string auxiliar = AuxiliarEnPersona(k, persona);
   std::string forma =
       !auxiliar.empty() ? auxiliar : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre);

@@ -2985,6 +2985,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
       {U8(u8"Aquest any els nens vol anar a la muntanya. Aquell dia els alumnes va arribar tard.\n"),
        U8(u8"-:1:21: Error de concordança [vol] -> volen\n-:1:68: Error de concordança [va] -> van\n")},
+      // an indefinite pronoun of persons, of the third person singular
+      {U8(u8"Tothom estaven esperant. Ningú volen venir. Algú han trucat.\n"),
+       U8(u8"-:1:8: Error de concordança [estaven] -> estava\n-:1:32: Error de concordança [volen] -> vol\n"
+          u8"-:1:50: Error de concordança [han] -> ha\n")},
+      {U8(u8"Tothom sap que és veritat. No hi havia ningú. Ningú no ho sap.\n"), ""},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
