@@ -5379,9 +5379,10 @@ static_assert(std::ranges::is_sorted(kTrasHora));
 bool CoReHoraSujeto() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
-  // ser right after a modal: the hour after it.
-  const bool modal = InList(PalabraDic(1), kSerDeLugar);
-  const long a = modal ? 2 : 1;  // the article of the hour
+  // ser right after a modal, or after de and haver: the hour after it.
+  const bool con_de = PalabraDic(1) == "de" && !SignoOFin(2) && InList(PalabraDic(2), kSerDeLugar);
+  const bool modal = con_de || InList(PalabraDic(1), kSerDeLugar);
+  const long a = con_de ? 3 : modal ? 2 : 1;  // the article of the hour
   if (SignoOFin(a) || SignoOFin(a + 1)) return SI;
   const std::string articulo = host::LCase(TextoEn(a));
   const std::string hora = host::LCase(TextoEn(a + 1));
@@ -5399,8 +5400,10 @@ bool CoReHoraSujeto() {
   // The form's reading of the third person, of ser or of the modal: in the
   // other number, the form the hour takes.
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(zungl.paldic(0))) {
-    if (!InList(infinitivo, modal ? std::span<const std::string_view>(kModalesDeSer) : std::span<const std::string_view>(kSerDeLugar)))
-      continue;
+    const std::span<const std::string_view> verbos = con_de ? std::span<const std::string_view>(kHaver)
+                                                     : modal  ? std::span<const std::string_view>(kModalesDeSer)
+                                                              : std::span<const std::string_view>(kSerDeLugar);
+    if (!InList(infinitivo, verbos)) continue;
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || (codigo.back() != '3' && codigo.back() != '6')) continue;
     if (codigo.back() == persona) return SI;
     const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);

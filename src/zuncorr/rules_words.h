@@ -268,12 +268,12 @@ bool CoReCentenars();
 // subject) leaves it.
 bool CoReSujetoPospuesto();
 
-// A form of ser in the third person, or of deure or poder before ser, that
-// opens its clause before an hour of the clock closing it, the hour its
-// subject: the form in the hour's number, plural for les and singular for
-// la una (és les cinc -> són; deu ser les cinc -> deuen; eren la una ->
-// era).  Not before a noun after the numeral (és les dues coses), nor after
-// a subject of its own.
+// A form of ser in the third person, of deure or poder before ser, or of
+// haver before de ser, that opens its clause before an hour of the clock
+// closing it, the hour its subject: the form in the hour's number, plural
+// for les and singular for la una (és les cinc -> són; deu ser les cinc ->
+// deuen; ha de ser les tres -> han; eren la una -> era).  Not before a noun
+// after the numeral (és les dues coses), nor after a subject of its own.
 bool CoReHoraSujeto();
 
 // "tota" and "mitja" before a place name: "tot", "mig" (tota Europa -> tot

@@ -335,7 +335,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},
     {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver",
-     [](std::string_view pvb) { return CoReHaver(pvb) == NO ? NO : CoReHaSujetoPlural(); }},
+     [](std::string_view pvb) {
+       if (CoReHaver(pvb) == NO || CoReHaSujetoPlural() == NO) return NO;
+       return CoReHoraSujeto();
+     }},
     {Trigger::kInfinitive, "menjar", 0, 0, "CoReEnPartitivo",
      [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
     {Trigger::kInfinitive, "necessitar", 0, 0, "CoReEnPartitivo",

@@ -2379,6 +2379,7 @@ TEST(LearnerErrorsTest, AnHourAfterSerIsItsSubject) {
        U8(u8"-:1:1: Error de concordança [Deu] -> Deuen\n-:1:22: Error de concordança [era] -> eren\n")},
       {U8(u8"Encara no és les dues i quart. Deuen ser la una.\n"),
        U8(u8"-:1:11: Error de concordança [és] -> són\n-:1:32: Error de concordança [Deuen] -> Deu\n")},
+      {U8(u8"Ha de ser les tres. Havia de ser la una.\n"), U8(u8"-:1:1: Error de concordança [Ha] -> Han\n")},
       // a noun after the numeral, or a subject of its own before ser
       {U8(u8"Són les cinc. Deuen ser les deu. El que vull és les dues coses. La festa és les cinc.\n"), ""},
   };
