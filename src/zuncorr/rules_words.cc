@@ -3846,11 +3846,13 @@ constexpr std::string_view kVerbosDeDeseo[] = {"demanar", "desitjar",  "esperar"
                                                "necessitar", "preferir", "voler"};
 static_assert(std::ranges::is_sorted(kVerbosDeDeseo));
 
-// The forms of the present indicative of creure that, after no, deny a
-// belief whose clause with que is in the present subjunctive (no crec que
-// sigui veritat); not its orders (no creguis que és fàcil), whose clause may
-// state a fact, nor its past, whose clause takes the imperfect.
-constexpr std::string_view kCreenciaNegada[] = {"crec", "creiem", "creieu", "creu", "creuen", "creus"};
+// The forms of the present indicative of creure and pensar that, after no,
+// deny a belief whose clause with que is in the present subjunctive (no crec
+// que sigui veritat, no penso que sigui bona idea); not their orders (no
+// creguis que és fàcil), whose clause may state a fact, nor their past,
+// whose clause takes the imperfect.
+constexpr std::string_view kCreenciaNegada[] = {"crec",  "creiem", "creieu", "creu",   "creuen", "creus",
+                                                "pensa", "pensem", "pensen", "penses", "penseu", "penso"};
 static_assert(std::ranges::is_sorted(kCreenciaNegada));
 // The verb of doubt, whose clause with que is in the subjunctive (dubto que
 // vingui).

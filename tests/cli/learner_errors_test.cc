@@ -482,6 +482,8 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       // and so does a doubt, or a belief denied
       {U8(u8"No crec que és veritat. Dubto que ho saps.\n"),
        U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n-:1:38: Error de sintaxi [saps] -> sàpigues\n")},
+      {U8(u8"No penso que és una bona idea. Penso que és una bona idea.\n"),
+       U8(u8"-:1:14: Error de sintaxi [és] -> sigui\n")},
       // past a subject, a noun of a time or an adverb after que; not a verb
       // that is no present indicative
       {U8(u8"Espero que aquest trimestre aprovo tot. Vull que el nen menja. No crec que la Maria ho sap.\n"),
