@@ -3885,11 +3885,31 @@ bool AcabaEnPregunta() {
   return false;
 }
 
+// The verbs of a feeling about a thing, and caldre, whose clause with que
+// is in the subjunctive (m'agrada que vinguis, em molesta que cridi, cal
+// que estudiïs).
+constexpr std::string_view kVerbosDeSentimiento[] = {"agradar", "alegrar",  "caldre",   "encantar", "estranyar",
+                                                    "importar", "molestar", "preocupar", "sorprendre"};
+static_assert(std::ranges::is_sorted(kVerbosDeSentimiento));
+// The adjectives of a judgement after és or serà whose clause with que is
+// in the subjunctive (és important que vinguis, és possible que plogui);
+// not those of a certainty (és clar que ve, és evident que plou).
+constexpr std::string_view kAdjetivosDeSubjuntivo[] = {
+    "bo",         "convenient", "essencial", "estrany",   "fonamental", "important", "impossible",
+    "imprescindible", "improbable", "injust", "just",     "lògic",      "millor",    "necessari",
+    "normal",     "possible",   "preferible", "probable", "urgent"};
+static_assert(std::ranges::is_sorted(kAdjetivosDeSubjuntivo));
+constexpr std::string_view kSerDeJuicio[] = {"serà", "és"};
+static_assert(std::ranges::is_sorted(kSerDeJuicio));
+
 // The verb right before the current que asks for the subjunctive after it:
-// a wish, a doubt, or a belief denied.
+// a wish, a feeling, a judgement, a doubt, or a belief denied.
 bool SubjuntivoTrasVerbo() {
   if (SignoOFin(-1)) return false;
-  if (FormaDe(-1, kVerbosDeDeseo)) return true;
+  if (FormaDe(-1, kVerbosDeDeseo) || FormaDe(-1, kVerbosDeSentimiento)) return true;
+  if (!SignoOFin(-2) && InList(PalabraDic(-1), kAdjetivosDeSubjuntivo) && TextoEn(-1) == PalabraDic(-1) &&
+      InList(PalabraDic(-2), kSerDeJuicio))
+    return true;
   // A doubt denied is a certainty, whose clause states the fact (no dubto
   // que és veritat, ningú dubta que ho saps).
   const bool negada = !SignoOFin(-2) && InList(PalabraDic(-2), kNegacionDeDuda);

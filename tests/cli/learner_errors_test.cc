@@ -478,6 +478,12 @@ TEST(LearnerErrorsTest, TheClauseAfterAVerbOfWishOrAnInterrogativeQue) {
       {"Espero que t'agrada.\n", "-:1:12: Error de sintaxi [t'agrada] -> t'agradi\n"},
       {U8(u8"Esperem que és veritat.\n"), U8(u8"-:1:13: Error de sintaxi [és] -> sigui\n")},
       {"Necessito que vens.\n", "-:1:15: Error de sintaxi [vens] -> vinguis\n"},
+      // and so does a feeling, caldre, or a judgement after és or serà; not
+      // a certainty
+      {U8(u8"Em molesta que la gent crida. És important que tothom ve. Cal que vens.\n"),
+       U8(u8"-:1:24: Error de sintaxi [crida] -> cridi\n-:1:55: Error de sintaxi [ve] -> vingui\n"
+          u8"-:1:67: Error de sintaxi [vens] -> vinguis\n")},
+      {U8(u8"És clar que ve. El que m'agrada és que ve. Era evident que plovia.\n"), ""},
       {U8(u8"Et demano que ho fas.\n"), "-:1:18: Error de sintaxi [fas] -> facis\n"},
       // and so does a doubt, or a belief denied
       {U8(u8"No crec que és veritat. Dubto que ho saps.\n"),
