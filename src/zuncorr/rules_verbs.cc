@@ -151,7 +151,14 @@ static_assert(std::ranges::is_sorted(kComoSeDuerme));
 
 }  // namespace
 
-bool CoReDormir(std::string_view pvb) {
+namespace {
+
+// A form of a verb with a reflexive pronoun of its own person, which says
+// in Spanish what Catalan says with the verb `otro`: the form of `otro`
+// proposed, as the rule `regla` (em vaig dormir -> em vaig adormir; em vaig
+// despedir -> em vaig acomiadar).  `como_se_duerme`: es before bé, malament
+// and the like says how one does it (aquí es dorm bé).
+bool ReflexivoDeOtroVerbo(std::string_view pvb, std::string_view otro, std::string_view regla, bool como_se_duerme) {
   InicioRegla();
   const std::string persona = PersonaSimple(pvb);
   const std::string codigo = host::UCase(persona);
@@ -176,11 +183,11 @@ bool CoReDormir(std::string_view pvb) {
   const bool reflexivo_antes = !antes.empty() && ReflexivoDe(kPronombresAntes, SinEn(antes), personas);
   if (!reflexivo_antes && !(!despues.empty() && ReflexivoDe(kPronombresDespues, SinEn(despues), personas)))
     return SI;
-  if (reflexivo_antes && (SinEn(antes) == "es" || SinEn(antes) == "s'" || SinEn(antes) == "se") &&
+  if (como_se_duerme && reflexivo_antes && (SinEn(antes) == "es" || SinEn(antes) == "s'" || SinEn(antes) == "se") &&
       InList(PalabraDic(1), kComoSeDuerme))
     return SI;
 
-  std::string adormir = late.TrDamePersVb("adormir", persona);
+  std::string adormir = late.TrDamePersVb(otro, persona);
   if (adormir.empty()) return SI;
   if (!despues.empty()) adormir += PonPronCorr(despues, "p", host::LCase(adormir));
   if (reflexivo_antes && !auxiliar) {
@@ -192,8 +199,14 @@ bool CoReDormir(std::string_view pvb) {
   } else {
     Proponer(0, 1, PonMayuscula(adormir, VerMayuscula(zungl.paltext(0))));
   }
-  return AvisoRegla("CoReDormir");
+  return AvisoRegla(regla);
 }
+
+}  // namespace
+
+bool CoReDormir(std::string_view pvb) { return ReflexivoDeOtroVerbo(pvb, "adormir", "CoReDormir", true); }
+
+bool CoReDespedir(std::string_view pvb) { return ReflexivoDeOtroVerbo(pvb, "acomiadar", "CoReDespedir", false); }
 
 namespace {
 

@@ -74,6 +74,12 @@ bool CoReDonar(std::string_view pvb);
 // like, where it says how one sleeps (aquí es dorm bé).
 bool CoReDormir(std::string_view pvb);
 
+// So a form of despedir with a reflexive pronoun of its own person is the
+// Spanish despedirse, taking one's leave, which Catalan says acomiadar-se
+// (em vaig despedir dels amics -> em vaig acomiadar; despedir-se ->
+// acomiadar-se); despedir alone gives off a smell or a light.
+bool CoReDespedir(std::string_view pvb);
+
 // A request made to vosaltres with us and a form of pregar, whose que
 // clause has no subject of its own before a subjunctive of the third
 // person plural, the Spanish les rogamos que sean of ustedes: the second

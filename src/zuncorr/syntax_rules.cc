@@ -330,6 +330,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view pvb) { return CoReAnarA(pvb) == NO ? NO : CoReAnarseSinEn(pvb); }},
     {Trigger::kInfinitive, "comprar", 0, 0, "CoReEnPartitivo",
      [](std::string_view pvb) { return CoReEnPartitivo(pvb); }},
+    {Trigger::kInfinitive, "despedir", 0, 0, "CoReDespedir", [](std::string_view pvb) { return CoReDespedir(pvb); }},
     {Trigger::kInfinitive, "deure", 0, 0, "CoReDeure",
      [](std::string_view pvb) { return CoReDeure(pvb) == NO ? NO : CoReHoraSujeto(); }},
     {Trigger::kInfinitive, "donar", 0, 0, "CoReDonar", [](std::string_view pvb) { return CoReDonar(pvb); }},

@@ -970,6 +970,11 @@ TEST(LearnerErrorsTest, DormirWithAReflexivePronounOfItsPersonIsAdormir) {
       {"Em va dormir la cama.\n", ""},
       {"Ahir vaig dormir molt poc.\n", ""},
       {U8(u8"Aquí es dorm molt bé.\n"), ""},
+      // so despedir with its reflexive is acomiadar; alone it gives off
+      {U8(u8"Em vaig despedir dels amics. Es despedeix de la mare. Vull despedir-me de tu.\n"),
+       U8(u8"-:1:9: Error de sintaxi [despedir] -> acomiadar\n-:1:30: Error de sintaxi [Es despedeix] -> S'acomiada\n"
+          u8"-:1:60: Error de sintaxi [despedir-me] -> acomiadar-me\n")},
+      {U8(u8"El forn despedeix una bona olor.\n"), ""},
   };
   ExpectFindings(kCases);
 }
