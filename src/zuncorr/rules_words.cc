@@ -1593,15 +1593,18 @@ long ComplementoConDe(long s) {
 
 // The noun that ends right before `s`, places from the cursor, is the plural
 // of una de les or un dels that open the clause (una de les amigues, un
-// dels nois), in small letters and of no other reading, or a quantity in
-// its place: the inflection of una or un; FLX_NO otherwise.
+// dels nois), perhaps with a possessive before it (una de les meves
+// amigues), in small letters and of no other reading, or a quantity in its
+// place: the inflection of una or un; FLX_NO otherwise.
 int UnoDeLos(long s) {
   if (SignoOFin(s - 1) || SignoOFin(s - 2) || SignoOFin(s - 3)) return host::FLX_NO;
-  const std::string de = host::LCase(TextoEn(s - 2));
-  long d = s - 3;
+  // A possessive may stand before the noun (una de les meves amigues).
+  const long p = InList(host::LCase(TextoEn(s - 2)), kPosesivos) && !SignoOFin(s - 4) ? 1 : 0;
+  const std::string de = host::LCase(TextoEn(s - 2 - p));
+  long d = s - 3 - p;
   int flexio = host::FLX_MSIN, plural = host::FLX_MPLU;
-  if (de == "les" && host::LCase(TextoEn(s - 3)) == "de") {
-    d = s - 4;
+  if (de == "les" && host::LCase(TextoEn(s - 3 - p)) == "de") {
+    d = s - 4 - p;
     flexio = host::FLX_FSIN;
     plural = host::FLX_FPLU;
     if (SignoOFin(d) || host::LCase(TextoEn(d)) != "una") return host::FLX_NO;

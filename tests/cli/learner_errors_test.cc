@@ -2287,6 +2287,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Una de les amigues és bonic. Un dels nois està cansada.\n"),
        U8(u8"-:1:23: Error de concordança [bonic] -> bonica\n-:1:48: Error de concordança [cansada] -> cansat\n")},
       {U8(u8"Una de les amigues és bonica. Un dels nois està cansat. Una de les amigues és metge.\n"), ""},
+      // a possessive before the noun
+      {U8(u8"Una de les meves amigues està cansat. Un dels seus fills és alta.\n"),
+       U8(u8"-:1:31: Error de concordança [cansat] -> cansada\n-:1:61: Error de concordança [alta] -> alt\n")},
       // and so of a number in the noun's place
       {U8(u8"Una de les dues estava trencat. Un dels tres és alta.\n"),
        U8(u8"-:1:24: Error de concordança [trencat] -> trencada\n-:1:49: Error de concordança [alta] -> alt\n")},
