@@ -1770,6 +1770,16 @@ namespace {
 constexpr std::string_view kPosesivosPlurales[] = {"llurs", "meues", "meus",  "meves",   "nostres", "seues",
                                                    "seus",  "seves", "teues", "teus",    "teves",   "vostres"};
 static_assert(std::ranges::is_sorted(kPosesivosPlurales));
+// So do the numbers (les dues germanes, els tres nens).
+constexpr std::string_view kNumeralesEntreArticuloYNombre[] = {"cinc", "deu",  "dos",  "dues", "nou",
+                                                               "quatre", "set", "sis", "tres", "vuit"};
+static_assert(std::ranges::is_sorted(kNumeralesEntreArticuloYNombre));
+
+// The word `k` places from the cursor may stand between the plural article
+// and its noun: a plural possessive or a number.
+bool EntreArticuloYNombrePlural(long k) {
+  return InList(PalabraDic(k), kPosesivosPlurales) || InList(PalabraDic(k), kNumeralesEntreArticuloYNombre);
+}
 
 // The plural demonstratives.
 constexpr std::string_view kDemostrativosPlurales[] = {"aquelles", "aquells", "aquestes", "aquests"};
@@ -1793,7 +1803,7 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   const std::string tots = SignoOFin(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));
   const bool con_tots = (tots == "tots" && articulo == "els") || (tots == "totes" && articulo == "les");
   if (!AbreLaOracion(con_tots ? k - 1 : k, false)) return false;
-  if (con_posesivo && !InList(PalabraDic(k + 1), kPosesivosPlurales)) return false;
+  if (con_posesivo && !EntreArticuloYNombrePlural(k + 1)) return false;
   const std::string nombre = TextoEn(n);
   const std::string dic_nombre = PalabraDic(n);
   if (nombre != host::LCase(nombre) || MomentoEn(n)) return false;
@@ -2434,10 +2444,8 @@ bool CoReSujetoPersona() {
   // el or la and a singular noun of beings, perhaps with its possessive
   // (el nen, la meva germana), before a verb of the third person plural.
   const bool singular = !es_pronombre && (elidido || primera == "el" || primera == "la");
-  const bool con_posesivo =
-      !es_pronombre && !elidido &&
-      InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
-                                     : std::span<const std::string_view>(kPosesivosPlurales));
+  const bool con_posesivo = !es_pronombre && !elidido &&
+                            (singular ? InList(PalabraDic(1), kPosesivos) : EntreArticuloYNombrePlural(1));
   // The plural article and a noun of things count before a verb of
   // kVerbosSinObjeto alone (els llibres està: estan), or ser of place.
   const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo) &&

@@ -3002,6 +3002,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
       {U8(u8"Aquest any els nens vol anar a la muntanya. Aquell dia els alumnes va arribar tard.\n"),
        U8(u8"-:1:21: Error de concordança [vol] -> volen\n-:1:68: Error de concordança [va] -> van\n")},
+      // a number between the article and the noun, as a possessive
+      {U8(u8"Les dues germanes està casades. Els tres nens vol venir.\n"),
+       U8(u8"-:1:19: Error de concordança [està] -> estan\n-:1:47: Error de concordança [vol] -> volen\n")},
       // an indefinite pronoun of persons, of the third person singular
       {U8(u8"Tothom estaven esperant. Ningú volen venir. Algú han trucat.\n"),
        U8(u8"-:1:8: Error de concordança [estaven] -> estava\n-:1:32: Error de concordança [volen] -> vol\n"
