@@ -1784,6 +1784,9 @@ bool EntreArticuloYNombrePlural(long k) {
 // The plural demonstratives.
 constexpr std::string_view kDemostrativosPlurales[] = {"aquelles", "aquells", "aquestes", "aquests"};
 static_assert(std::ranges::is_sorted(kDemostrativosPlurales));
+// The plural quantifiers that open a subject as the article does.
+constexpr std::string_view kCuantificadoresDeSujeto[] = {"algunes", "alguns", "moltes", "molts", "pocs", "poques"};
+static_assert(std::ranges::is_sorted(kCuantificadoresDeSujeto));
 
 // The word `k` places from the cursor and the one after it are the plural
 // article and a noun of beings that open the clause, its subject (els
@@ -1796,8 +1799,11 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
   // With `de_ser` false, for a verb that takes no object, a demonstrative
-  // opens the subject as the article does (aquests llibres és meus: són).
-  if (articulo != "els" && articulo != "les" && (de_ser || !InList(articulo, kDemostrativosPlurales))) return false;
+  // opens the subject as the article does (aquests llibres és meus: són); a
+  // quantifier does always (alguns nens no vol menjar: volen).
+  if (articulo != "els" && articulo != "les" && !InList(articulo, kCuantificadoresDeSujeto) &&
+      (de_ser || !InList(articulo, kDemostrativosPlurales)))
+    return false;
   // tots or totes before the article of its gender is of the subject (tots
   // els nens).
   const std::string tots = SignoOFin(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));

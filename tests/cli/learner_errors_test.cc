@@ -3002,6 +3002,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
       {U8(u8"Aquest any els nens vol anar a la muntanya. Aquell dia els alumnes va arribar tard.\n"),
        U8(u8"-:1:21: Error de concordança [vol] -> volen\n-:1:68: Error de concordança [va] -> van\n")},
+      // a plural quantifier opens the subject as the article does
+      {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
+       U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
+      {U8(u8"Molts llibres ha llegit. Moltes vegades plou. Alguns nens volen menjar.\n"), ""},
       // a number between the article and the noun, as a possessive
       {U8(u8"Les dues germanes està casades. Els tres nens vol venir.\n"),
        U8(u8"-:1:19: Error de concordança [està] -> estan\n-:1:47: Error de concordança [vol] -> volen\n")},
