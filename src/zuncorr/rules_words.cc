@@ -1784,6 +1784,10 @@ bool EntreArticuloYNombrePlural(long k) {
 // The plural demonstratives.
 constexpr std::string_view kDemostrativosPlurales[] = {"aquelles", "aquells", "aquestes", "aquests"};
 static_assert(std::ranges::is_sorted(kDemostrativosPlurales));
+// The singular quantifiers that open a subject of a noun of beings, a
+// collective one (molta gent pensen: pensa).
+constexpr std::string_view kCuantificadoresDeSujetoSingular[] = {"molta", "poca"};
+static_assert(std::ranges::is_sorted(kCuantificadoresDeSujetoSingular));
 // The plural quantifiers that open a subject as the article does.
 constexpr std::string_view kCuantificadoresDeSujeto[] = {"algunes", "alguns", "moltes", "molts", "pocs", "poques"};
 static_assert(std::ranges::is_sorted(kCuantificadoresDeSujeto));
@@ -2448,8 +2452,10 @@ bool CoReSujetoPersona() {
                   zungl.paltext(0).substr(2) != zungl.paldic(0) || !NombreDeSerSingular(zungl.paldic(0))))
     return SI;
   // el or la and a singular noun of beings, perhaps with its possessive
-  // (el nen, la meva germana), before a verb of the third person plural.
-  const bool singular = !es_pronombre && (elidido || primera == "el" || primera == "la");
+  // (el nen, la meva germana), or molta or poca and a collective one (molta
+  // gent), before a verb of the third person plural.
+  const bool singular = !es_pronombre && (elidido || primera == "el" || primera == "la" ||
+                                          InList(primera, kCuantificadoresDeSujetoSingular));
   const bool con_posesivo = !es_pronombre && !elidido &&
                             (singular ? InList(PalabraDic(1), kPosesivos) : EntreArticuloYNombrePlural(1));
   // The plural article and a noun of things count before a verb of

@@ -3006,6 +3006,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
        U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
       {U8(u8"Molts llibres ha llegit. Moltes vegades plou. Alguns nens volen menjar.\n"), ""},
+      // and molta or poca a collective noun of the singular
+      {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
+       U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
       // a number between the article and the noun, as a possessive
       {U8(u8"Les dues germanes està casades. Els tres nens vol venir.\n"),
        U8(u8"-:1:19: Error de concordança [està] -> estan\n-:1:47: Error de concordança [vol] -> volen\n")},
