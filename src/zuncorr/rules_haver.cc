@@ -34,6 +34,18 @@ constexpr std::string_view kFormasSimples[] = {"ha",   "haguera", "hagué", "hag
                                                "haja", "hauria",  "haurà", "havia"};
 static_assert(std::ranges::is_sorted(kFormasSimples));
 
+// The plural forms of haver that open a clause before a quantity of things
+// or persons are the existential haver-hi given its object's number: its
+// singular with hi (han molts nens al parc: hi ha; havien molts cotxes: hi
+// havia; hauran problemes: hi haurà).
+constexpr std::string_view kFormasPlurales[] = {"han", "hauran", "haurien", "havien"};
+static_assert(std::ranges::is_sorted(kFormasPlurales));
+// The quantifiers of such an object.
+constexpr std::string_view kCantidadesTrasHaver[] = {"algunes", "alguns",  "bastants", "diverses", "diversos",
+                                                     "massa",   "moltes",  "molts",    "pocs",     "poques",
+                                                     "tantes",  "tants",   "unes",     "uns"};
+static_assert(std::ranges::is_sorted(kCantidadesTrasHaver));
+
 // The text as written holds a "hi" of its own: hi, n'hi, haver-hi, s'hi.
 bool LlevaHi(std::string_view escrita) {
   const std::string w = host::LCase(escrita);
@@ -258,6 +270,17 @@ bool CoReHaver(std::string_view pvb) {
     } else {
       Proponer(0, 1, texto + "-hi");
     }
+    return AvisoRegla("CoReHaver");
+  }
+
+  // han molts nens -> hi ha molts nens: the plural opening its clause, after
+  // no perhaps, before a quantity.
+  const bool abre = SignoOFin(-1) || (PalabraDic(-1) == "no" && SignoOFin(-2));
+  if (InList(dic, kFormasPlurales) && abre && !SignoOFin(1) && InList(PalabraDic(1), kCantidadesTrasHaver)) {
+    const std::string singular = Singular(pvb);
+    const std::string forma = singular.empty() ? "" : late.TrDamePersVb("haver", singular);
+    if (forma.empty()) return SI;
+    Proponer(0, 1, PonMayuscula("hi", VerMayuscula(texto)) + " " + forma);
     return AvisoRegla("CoReHaver");
   }
 

@@ -111,6 +111,7 @@ inline constexpr std::string_view kRuleMetabas = R"(
 {'IdMeta': 43, 'Part': PART_SUBS}
 {'IdMeta': 44, 'Part': PART_SUBS}
 {'IdMeta': 45, 'Part': PART_SUBS}
+{'IdMeta': 46, 'Part': PART_ART}
 {'IdMeta': 100, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 101, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
 {'IdMeta': 102, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 0}
@@ -179,6 +180,7 @@ inline constexpr std::string_view kRuleMetaflex = R"(
 {'IdMeta': 43, 'Flexio': FLX_MSIN, 'Veu': 'ens'}
 {'IdMeta': 44, 'Flexio': FLX_MPLU, 'Veu': 'anys'}
 {'IdMeta': 45, 'Flexio': FLX_FPLU, 'Veu': 'hores'}
+{'IdMeta': 46, 'Flexio': FLX_FPLU, 'Veu': 'unes'}
 {'IdMeta': 100, 'Flexio': 0, 'Veu': 'acabar'}
 {'IdMeta': 101, 'Flexio': 0, 'Veu': 'començar'}
 {'IdMeta': 102, 'Flexio': 0, 'Veu': 'confiar'}

@@ -91,6 +91,11 @@ TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
       {"hi [han] de fer", Pri6, "", "", 0, 0, ""},
       {"hi [ha] tres cadires", Pri3, "", "", 0, 0, ""},
       {"[han] tres cadires", Pri6, "", "", 0, 0, ""},  // no hi: a plain plural
+      // the plural opening its clause before a quantity is haver-hi written
+      // in the object's number, without its hi
+      {"[han] unes cadires", Pri6, "han ", "hi ha", 0, 1, "hi ha unes cadires"},
+      {"no [havien] unes cadires", Pii6, "havien ", "hi havia", 0, 1, "no hi havia unes cadires"},
+      {"els nens [han] unes cadires", Pri6, "", "", 0, 0, ""},
       // the verb before haver-hi takes the impersonal singular
       {"van [haver-hi] accidents", Inf, "van haver-hi ", "va haver-hi", 0, 2, "va haver-hi accidents"},
       {"Van [haver-hi] accidents", Inf, "Van haver-hi ", "Va haver-hi", 0, 2, "Va haver-hi accidents"},
