@@ -8,6 +8,8 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/agreement.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/syntax_rules.h"
@@ -121,6 +123,63 @@ bool CoReEs() {
                : (NoVaTrasPronombre(1) || VerboAntesDeCierre()))
     Proponer(0, 1, PonMayuscula("és", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReEs");
+}
+
+namespace {
+
+// The verbs whose passive with es names a thing or a person sold, let,
+// sought or needed after it (es venen pisos, es busquen cambrers).
+// Not comprar, whose es may be the one who buys for himself (es compra
+// llibres).
+constexpr std::string_view kVerbosDePasivaRefleja[] = {"buscar", "llogar", "necessitar", "oferir", "vendre"};
+static_assert(std::ranges::is_sorted(kVerbosDePasivaRefleja));
+// The words before es that leave it opening its clause (aquí es venen, no
+// es lloguen, que es busquen).
+constexpr std::string_view kAntesDePasiva[] = {"aquí", "no", "on", "que"};
+static_assert(std::ranges::is_sorted(kAntesDePasiva));
+// The plural determiners that open such a subject; not the article, whose
+// noun may be the object of es of one's own (es ven els records).
+constexpr std::string_view kDeterminantesPlurales[] = {"algunes", "alguns", "diverses", "diversos",
+                                                       "moltes",  "molts",  "unes",     "uns"};
+static_assert(std::ranges::is_sorted(kDeterminantesPlurales));
+
+// The word `k` places from the cursor opens a noun phrase of the plural: a
+// plural determiner before a word, or a noun in small letters of no
+// reading but a plural one (pisos, cambrers).
+bool PluralTras(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (host::InList(pal, kDeterminantesPlurales)) return !SignoOFin(k + 1);
+  const auto lecturas = Lecturas(pal);
+  return TextoEn(k) == pal && !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int f = l.flexio;
+    return ((l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ) &&
+           (f == host::FLX_MPLU || f == host::FLX_FPLU || f == host::FLX_MPLUALT || f == host::FLX_FPLUALT);
+  });
+}
+
+}  // namespace
+
+bool CoRePasivaRefleja() {
+  InicioRegla();
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2)) return SI;
+  if (!SignoOFin(-1) && !host::InList(PalabraDic(-1), kAntesDePasiva)) return SI;
+  const std::string verbo = PalabraDic(1);
+  if (TextoEn(1) != verbo || !PluralTras(2)) return SI;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, verbo, l) == NO) return SI;
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
+    const std::string infinitivo = l.raiz[i] + l.terminf[i];
+    const std::string codigo = host::UCase(PersonaSimple(l.pers[i]));
+    if (!host::InList(infinitivo, kVerbosDePasivaRefleja) || codigo.size() < 2 || !codigo.ends_with('3') ||
+        codigo.starts_with(host::VB_IMP))
+      continue;
+    const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + "6");
+    if (forma.empty() || forma.find(' ') != std::string::npos) return SI;
+    Proponer(1, 1, forma);
+    return AvisoRegla("CoRePasivaRefleja", {}, kMensajeConcordanca);
+  }
+  return SI;
 }
 
 }  // namespace zuncorr

@@ -18,4 +18,11 @@ namespace zuncorr {
 // cursor are not translated yet.
 bool CoReEs();
 
+// es opening its clause before the third person singular of a verb of
+// selling, letting, seeking or needing and a plural noun phrase after it,
+// the passive's subject: the verb in the plural (es ven pisos -> es venen;
+// es busca cambrers -> es busquen).  Not before de or any other word that
+// opens no noun phrase of the plural.
+bool CoRePasivaRefleja();
+
 }  // namespace zuncorr

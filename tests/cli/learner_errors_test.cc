@@ -2386,6 +2386,20 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
   ExpectFindings(kCases);
 }
 
+// The passive with es of a verb of selling, letting, seeking or needing
+// takes the number of its subject after it.
+TEST(LearnerErrorsTest, ThePassiveWithEsTakesTheNumberOfItsSubject) {
+  if (!Imported()) GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA;
+  const Case kCases[] = {
+      {U8(u8"Es ven pisos. Aquí es lloga unes habitacions. Es busca cambrers.\n"),
+       U8(u8"-:1:4: Error de concordança [ven] -> venen\n-:1:23: Error de concordança [lloga] -> lloguen\n"
+          u8"-:1:50: Error de concordança [busca] -> busquen\n")},
+      // a singular, de, or a verb whose es may be the one it is done for
+      {U8(u8"Es venen pisos. Es ven la casa. Es ven de tot. Es compra llibres.\n"), ""},
+  };
+  ExpectFindings(kCases);
+}
+
 // An hour of the clock after ser is its subject: ser, or the modal before
 // it, takes its number.
 TEST(LearnerErrorsTest, AnHourAfterSerIsItsSubject) {
