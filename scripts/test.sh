@@ -22,10 +22,12 @@ if [ "$mode" = --sanitize ]; then
   # sanitizers, -O1 keeps it and the build short.
   cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DZUN_SANITIZE=ON >/dev/null
-  cmake --build "$build" -j"$(nproc)"
+  # Set before the build: the tools that build the sample set run
+  # sanitized too, and hold the same memory on purpose as the programs.
   export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+  cmake --build "$build" -j"$(nproc)"
 else
   build="$PWD/build"
   scripts/build.sh
