@@ -200,8 +200,13 @@ void PassKeptRun() {
 }
 
 // Checking reads the Spanish-to-Catalan set and the user's tables, never the
-// Catalan-to-Spanish set: its tables are not opened.
+// Catalan-to-Spanish set: its tables are not opened.  Translating from
+// Spanish (its result checked or not) reads the same sets; translating from
+// Catalan reads all three, the verb models and a few target forms of the
+// Spanish-to-Catalan set too.
 constexpr std::string_view kCheckedSets = "dp";
+constexpr std::string_view kFromSpanishSets = kCheckedSets;
+constexpr std::string_view kFromCatalanSets = "dip";
 
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
@@ -298,7 +303,7 @@ class TranslateRun : public PieceRun {
       : o_(o),
         err_(to.err),
         from_catalan_(o.direction == "ca-es"),
-        dictionaries_(s.missing_tables),
+        dictionaries_(s.missing_tables, from_catalan_ ? kFromCatalanSets : kFromSpanishSets),
         memory_(o, from_catalan_),
         ui_(MakeUi(o, s, true, to.err, at_)),
         findings_(*ui_, o.verbose ? &to.err : nullptr),
