@@ -201,12 +201,17 @@ void PassKeptRun() {
 
 // Checking reads the Spanish-to-Catalan set and the user's tables, never the
 // Catalan-to-Spanish set: its tables are not opened.  Translating from
-// Spanish (its result checked or not) reads the same sets; translating from
-// Catalan reads all three, the verb models and a few target forms of the
-// Spanish-to-Catalan set too.
+// Spanish (its result checked or not) reads the same sets.  Translating from
+// Catalan reads its own set and the user's tables, and of the
+// Spanish-to-Catalan set only the verb models of both languages (which the
+// verb-form analysis reads by name) and the inflections of its targets: the
+// other tables of that set are not opened.
 constexpr std::string_view kCheckedSets = "dp";
 constexpr std::string_view kFromSpanishSets = kCheckedSets;
-constexpr std::string_view kFromCatalanSets = "dip";
+constexpr std::string_view kFromCatalanSets = "ip";
+constexpr std::string_view kFromCatalanTablesToo[] = {"d_metaflex_IdMetaFlex", "d_vbmodcas_ModelPersona",
+                                                      "d_vbmodcas_Termin", "d_vbmodval_ModelPersona",
+                                                      "d_vbmodval_Termin"};
 
 // check: reports each finding (FILE:LINE:COLUMN lines, or JSON); --fix
 // applies each proposal or first alternative, --interactive asks, and both
@@ -303,7 +308,9 @@ class TranslateRun : public PieceRun {
       : o_(o),
         err_(to.err),
         from_catalan_(o.direction == "ca-es"),
-        dictionaries_(s.missing_tables, from_catalan_ ? kFromCatalanSets : kFromSpanishSets),
+        dictionaries_(s.missing_tables, from_catalan_ ? kFromCatalanSets : kFromSpanishSets,
+                      from_catalan_ ? std::span(kFromCatalanTablesToo) : std::span<const std::string_view>(),
+                      from_catalan_),
         memory_(o, from_catalan_),
         ui_(MakeUi(o, s, true, to.err, at_)),
         findings_(*ui_, o.verbose ? &to.err : nullptr),

@@ -28,8 +28,11 @@
 
 namespace cli {
 
-Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing, std::string_view sets) {
-  const auto opened = [sets](const zungen::TableEntry* t) { return sets.find(t->set) != std::string_view::npos; };
+Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing, std::string_view sets,
+                           std::span<const std::string_view> tables_too, bool from_catalan) {
+  const auto opened = [sets, tables_too](const zungen::TableEntry* t) {
+    return zungen::OpensTable(*t, sets, tables_too);
+  };
   if (std::ranges::any_of(missing, opened)) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zun-tables-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
@@ -58,9 +61,9 @@ Dictionaries::Dictionaries(std::span<const zungen::TableEntry* const> missing, s
   host::zungl.dtractual.clear();
   open_ = true;
   try {
-    zungen::AbrirBd(sets);
+    zungen::AbrirBd(sets, tables_too);
     NoteLongestWords();
-    zungen::BdClone(host::zungl.dtrcasval);
+    zungen::BdClone(from_catalan ? host::zungl.dtrvalcas : host::zungl.dtrcasval);
   } catch (...) {
     Close();
     throw;

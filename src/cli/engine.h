@@ -11,15 +11,17 @@
 namespace cli {
 
 // The dictionary set whose folder UseDataFolder has set: fresh shared record
-// sets, the tables of the sets `sets` opened (AbrirBd: every table unless
-// told otherwise), the modules' names bound (their ini), and the
-// Spanish-to-Catalan set active, which both checking and translation from
-// Spanish read.  The tables of `missing` in those sets are opened empty from
-// a temporary folder of the object's own, removed as soon as they are open.
-// Closed (CerrarBd) when the object goes.
+// sets, the tables of the sets `sets` and the tables `tables_too` opened
+// (AbrirBd: every table unless told otherwise), the modules' names bound
+// (their ini), and the Spanish-to-Catalan set active, which both checking
+// and translation from Spanish read, or with `from_catalan` the
+// Catalan-to-Spanish one.  The tables of `missing` among those opened are
+// opened empty from a temporary folder of the object's own, removed as soon
+// as they are open.  Closed (CerrarBd) when the object goes.
 class Dictionaries {
  public:
-  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {}, std::string_view sets = "dip");
+  explicit Dictionaries(std::span<const zungen::TableEntry* const> missing = {}, std::string_view sets = "dip",
+                        std::span<const std::string_view> tables_too = {}, bool from_catalan = false);
   ~Dictionaries();
   Dictionaries(const Dictionaries&) = delete;
   Dictionaries& operator=(const Dictionaries&) = delete;

@@ -1054,7 +1054,11 @@ void SetTablePaths(std::string_view folder) {
     host::zungl.*e.path = std::string(folder) + "/" + TableFileName(e, verb_models) + ".db";
 }
 
-void AbrirBd(std::string_view sets) {
+bool OpensTable(const TableEntry& e, std::string_view sets, std::span<const std::string_view> tables_too) {
+  return sets.find(e.set) != std::string_view::npos || std::ranges::find(tables_too, e.name) != tables_too.end();
+}
+
+void AbrirBd(std::string_view sets, std::span<const std::string_view> tables_too) {
   host::Zungl& z = host::zungl;
   z.caches.Clear();  // of the tables about to be closed
   ForgetKeptRSets();
@@ -1077,7 +1081,7 @@ void AbrirBd(std::string_view sets) {
     if (e.set != 'p') cache += CacheBytes(e, z.*e.path);
   z.tables_env = OpenTablesEnv(cache);
   for (const TableEntry& e : kTables)
-    if (sets.find(e.set) != std::string_view::npos) OpenTable(e);
+    if (OpensTable(e, sets, tables_too)) OpenTable(e);
 }
 
 void CreateEmptyTable(const TableEntry& e, const std::string& path) {

@@ -113,8 +113,9 @@ void SetTablePaths(std::string_view folder);
 // names: the dictionary tables (`d_`, `i_`) read-only, so their files must
 // be there; the user's tables (`p_`) for writing, a missing file made empty.
 // Only the tables of the sets named in `sets` are opened (a run that reads
-// the Spanish-to-Catalan set alone opens no `i_` table); the others keep
-// their handles as they were, null before a first opening.
+// the Spanish-to-Catalan set alone opens no `i_` table), and those named in
+// `tables_too` (a run from Catalan opens the verb models of the `d_` set);
+// the others keep their handles as they were, null before a first opening.
 // Attaches each secondary index to its primary.  Tables already bound from
 // an earlier opening are closed first (the closed objects stay valid, so
 // record sets left on them find a closed table), and the active direction is
@@ -123,7 +124,10 @@ void SetTablePaths(std::string_view folder);
 // An unset path, a folder that does not exist, a missing dictionary table or
 // a file that is no B-tree stops it at that table with a host error; that
 // table is then bound to a closed object.
-void AbrirBd(std::string_view sets = "dip");
+void AbrirBd(std::string_view sets = "dip", std::span<const std::string_view> tables_too = {});
+
+// Whether AbrirBd(sets, tables_too) opens the table `e`.
+bool OpensTable(const TableEntry& e, std::string_view sets, std::span<const std::string_view> tables_too);
 
 // Makes the table file at `path` for the catalogue row `e`, empty, with page
 // checksums (duplicate keys for a secondary index or a table that keeps
