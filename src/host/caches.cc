@@ -13,22 +13,40 @@ void HandleSet::insert(const Db* db) {
     return;
   }
   if (contains(db)) return;
-  // At most half the places are taken: a question meets a free one soon.
-  if (2 * (count_ + 1) > places_.size()) {
-    std::vector<const Db*> held;
-    for (const Db* h : places_)
-      if (h != nullptr) held.push_back(h);
-    const std::size_t size = places_.empty() ? 64 : 2 * places_.size();
+  // At most half the places are taken, and a handle whose place is free
+  // takes it at once.
+  if (2 * (count_ + 1) <= places_.size() && places_[PlaceOf(db)] == nullptr) {
+    places_[PlaceOf(db)] = db;
+    ++count_;
+    return;
+  }
+  std::vector<const Db*> held;
+  held.reserve(count_ + 1);
+  for (const Db* h : places_)
+    if (h != nullptr) held.push_back(h);
+  held.push_back(db);
+  std::size_t size = places_.empty() ? kFirstPlaces : places_.size();
+  if (2 * held.size() > size) size *= 2;
+  Place(held, size);
+}
+
+void HandleSet::Place(std::span<const Db* const> held, std::size_t size) {
+  // The places double until no two handles pick the same one (the first
+  // free place after it taken by the second, up to kMaxPlaces).
+  for (;; size *= 2) {
     places_.assign(size, nullptr);
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
-    count_ = 0;
-    for (const Db* h : held) insert(h);
+    const std::size_t mask = size - 1;
+    bool apart = true;
+    for (const Db* h : held) {
+      std::size_t i = PlaceOf(h);
+      apart = apart && places_[i] == nullptr;
+      while (places_[i] != nullptr) i = (i + 1) & mask;
+      places_[i] = h;
+    }
+    count_ = held.size();
+    if (apart || size >= kMaxPlaces) return;
   }
-  const std::size_t mask = places_.size() - 1;
-  std::size_t i = PlaceOf(db);
-  while (places_[i] != nullptr) i = (i + 1) & mask;
-  places_[i] = db;
-  ++count_;
 }
 
 void HandleSet::clear() {

@@ -116,6 +116,9 @@ struct KeyOrder {
 // more: a handle goes at the place its address picks (multiplied by an odd
 // constant, the high bits taken), or the first free place after it.  A hash
 // set's division and walk of its bucket would cost more than the question.
+// The places are made more (up to kMaxPlaces) until each handle has the
+// place its address picks: a question reads one place, wherever the
+// handles were allocated.
 class HandleSet {
  public:
   bool contains(const Db* db) const {
@@ -132,6 +135,11 @@ class HandleSet {
   std::size_t size() const { return count_ + (holds_null_ ? 1 : 0); }
 
  private:
+  static constexpr std::size_t kFirstPlaces = 64;
+  static constexpr std::size_t kMaxPlaces = std::size_t{1} << 14;
+  // Puts the handles `held` in `size` places or more, the set's handles
+  // before.
+  void Place(std::span<const Db* const> held, std::size_t size);
   std::size_t PlaceOf(const Db* db) const {
     constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(db) * kOdd) >> shift_);
