@@ -110,10 +110,8 @@ int TakeRegister(std::string_view& r) {
 
 // The words and the target: the fields every parser writes last.
 void TakeWords(host::locfrase& e, std::string_view r, std::string_view target) {
-  auto [count, words] = TrLocAnaFrase(r);
-  e.numpals = static_cast<int>(count);
-  e.frasecast = std::move(words);
-  e.fraseval = TrLocAnaFrase(target).second;  // trimmed by it
+  e.numpals = static_cast<int>(PhraseWordsInto(r, e.frasecast));
+  PhraseWordsInto(target, e.fraseval);  // trimmed by it
   e.siguientefrase = 0;
 }
 
@@ -163,18 +161,22 @@ int CatGramaTxtAInt(std::string_view CatGrama) {
 
 host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target) {
   host::locfrase e;
+  ReadPhraseInto(pattern, target, e);
+  return e;
+}
+
+void ReadPhraseInto(std::string_view pattern, std::string_view target, host::locfrase& e) {
   std::string_view r = host::Trimmed(pattern);
   // Most patterns are only words: without a byte of the marks there is no
   // condition, class or register to take, and the words are the pattern.
   if (std::ranges::none_of(r, [](char c) { return kConditionMark[static_cast<unsigned char>(c)]; })) {
     TakeWords(e, r, target);
-    return e;
+    return;
   }
   e.condicion = TakeCondition(r);
   TakeClass(e, r);
   e.condicion3 = TakeRegister(r);
   TakeWords(e, r, target);
-  return e;
 }
 
 int TrLocRefiereFrases(std::span<const host::locfrase> kept) {

@@ -47,6 +47,10 @@ int TrLocNuevaFrase(const zungen::RSet& ff);
 // and whose target words are `target`; it depends on those texts alone.
 host::locfrase TrLocLeeFrase(std::string_view pattern, std::string_view target);
 
+// The same made in `e`, a record as host::locfrase{} leaves it: a reader
+// that keeps the records in a vector makes each in its place.
+void ReadPhraseInto(std::string_view pattern, std::string_view target, host::locfrase& e);
+
 // Takes the first free record of the pool as TrLocNuevaFrase does for
 // `kept`, one or more entries whose words are not only blanks, and returns
 // the record's index.  The entries are not copied: the one record stands

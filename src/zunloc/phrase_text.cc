@@ -55,12 +55,18 @@ bool BeginsSentence(std::string_view before) {
 }  // namespace
 
 std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
+  std::pair<long, std::string> words{0, {}};
+  words.first = PhraseWordsInto(txt, words.second);
+  return words;
+}
+
+long PhraseWordsInto(std::string_view txt, std::string& joined) {
   // The words of the trimmed text end at a blank, and the white space after
   // the blank is dropped with it: the words are copied once, each after a
   // single blank but the first.
   const std::string_view text = host::Trimmed(txt);
-  std::pair<long, std::string> words{0, {}};
-  auto& [count, joined] = words;
+  long count = 0;
+  joined.clear();
   // Most texts have one blank between words and nothing white after it:
   // they are their own words, copied at once.  (A trimmed text ends in no
   // blank: the byte after one is there.)
@@ -76,7 +82,7 @@ std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
       count = blanks + 1;
       joined.assign(text);
     }
-    return words;
+    return count;
   }
   joined.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -87,7 +93,7 @@ std::pair<long, std::string> TrLocAnaFrase(std::string_view txt) {
     at = blank;
     while (at < text.size() && IsWhite(text[at])) ++at;
   }
-  return words;
+  return count;
 }
 
 std::pair<std::string, std::string> TrLocUltimaPal(std::string_view txt) {

@@ -18,6 +18,10 @@ namespace zunloc {
 // blank stays at the end of its word; white space after a blank is dropped.
 std::pair<long, std::string> TrLocAnaFrase(std::string_view txt);
 
+// The same written over `words`, whose memory it reuses (`txt` is no view
+// of it); returns the number of words.
+long PhraseWordsInto(std::string_view txt, std::string& words);
+
 // (last word, the text before it) of `txt` trimmed: the last word is what
 // follows its last blank, the rest loses its trailing white space.
 // ("", "") for a blank text, (txt, "") for one word.

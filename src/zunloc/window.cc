@@ -282,8 +282,13 @@ class Tables {
   // `entries` when the row is marked `use`; true.
   bool TakeColumns(int use, std::vector<host::locfrase>& entries) {
     const zungen::ValueView& mark = Column(0);
-    if (mark.kind == zungen::ValueView::Kind::kInt && mark.number == use)
-      entries.push_back(TrLocLeeFrase(Text(1), Text(2)));
+    if (mark.kind == zungen::ValueView::Kind::kInt && mark.number == use) {
+      // Both texts are asked before the entry is made: one that is not a
+      // text fails with no entry left half made.
+      const std::string_view pattern = Text(1);
+      const std::string_view target = Text(2);
+      ReadPhraseInto(pattern, target, entries.emplace_back());
+    }
     return true;
   }
 
