@@ -58,8 +58,8 @@ class Tables {
   int Chain(std::string_view word, int use, bool opening, std::array<std::uint64_t, 4>& openings,
             std::shared_ptr<const host::PhraseEntries>& held) {
     // The word as written (a proper noun), else in lower case (a capital
-    // that begins a sentence).
-    const std::string written = host::Trim(word);
+    // that begins a sentence); a copy of it is made only when it is read.
+    const std::string_view written = host::Trimmed(word);
     held = Entries(written, use, opening);
     for (std::size_t w = 0; w < openings.size(); ++w) openings[w] |= held->openings[w];
     return held->list.empty() ? 0 : TrLocRefiereFrases(held->list);
@@ -68,12 +68,12 @@ class Tables {
  private:
   // The entries of the rows marked `use` of the source entry of `written`
   // that have words, kept in zungl.caches while both tables are only read.
-  std::shared_ptr<const host::PhraseEntries> Entries(const std::string& written, int use, bool opening) {
+  std::shared_ptr<const host::PhraseEntries> Entries(std::string_view written, int use, bool opening) {
     host::Caches& caches = zungl.caches;
     Db* const forms = zungl.bd_oriflex_VeuOri;
     Db* const phrases = zungl.bd_frfetes_IdOri;
     if (!caches.seekable.contains(forms) || !caches.seekable.contains(phrases))
-      return Joined(Read(written, use, opening));
+      return Joined(Read(std::string(written), use, opening));
     // The key is put together in place for a word of common length: a word
     // seen before takes no allocation to be found.
     constexpr std::size_t kHead = 2 * sizeof(Db*) + 2;
@@ -91,7 +91,7 @@ class Tables {
     std::memcpy(at + kHead, written.data(), written.size());
     const std::string_view key(at, kHead + written.size());
     if (const auto it = caches.phrase_entries.find(key); it != caches.phrase_entries.end()) return it->second;
-    std::shared_ptr<const host::PhraseEntries> entries = Joined(Read(written, use, opening));
+    std::shared_ptr<const host::PhraseEntries> entries = Joined(Read(std::string(written), use, opening));
     if (caches.phrase_entries.size() >= host::Caches::kMaxWords ||
         caches.phrase_entry_count + entries->list.size() > host::Caches::kMaxPhraseEntries) {
       caches.phrase_entries.clear();
