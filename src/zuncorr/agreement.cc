@@ -47,6 +47,12 @@ static_assert(std::ranges::is_sorted(kFinDerecha));
 constexpr std::string_view kCopulativos[] = {"esdevenir", "esser",  "estar",   "pareixer",
                                              "parèixer",  "semblar", "ser",     "ésser"};
 static_assert(std::ranges::is_sorted(kCopulativos));
+// Nouns of a time that, after un or una, open an absolute clause: the
+// participle after them agrees with its own subject, not with the noun (una
+// vegada acabat, un cop acabada la feina; Valencian una volta, un colp).
+constexpr std::string_view kVegadas[] = {"colp", "cop", "vegada", "volta"};
+static_assert(std::ranges::is_sorted(kVegadas));
+constexpr std::string_view kUnUna[] = {"un", "una"};
 
 using host::InList;
 
@@ -145,6 +151,9 @@ class Concordancia {
   bool error() const { return error_; }
   // The noun is written with an elided de (d'aigua): it follows a preposition.
   void Complemento() { complemento_ = true; }
+  // The noun opens an absolute clause (una vegada acabat): a participle after
+  // it ends the phrase.
+  void Absoluta() { absoluta_ = true; }
   const std::string& mostrada() const { return mostrada_; }
 
   // `articulo`: the noun carries its article elided (l'home), which, as a
@@ -248,6 +257,7 @@ class Concordancia {
       }
       Palabra p = Examinar(i, false);
       bool fin_despues = false;
+      if (absoluta_ && zuncorr::EsParticipio(p.examinada)) return;
       // Nor does it judge after the noun a word that may be an adverb (la
       // paraula mal escrita), a noun in apposition, which keeps its own
       // number (les paraules clau, not claus; but les cases blancs), or a
@@ -278,6 +288,9 @@ class Concordancia {
           break;
         case host::PART_ADJ:
         case host::PART_SUBSADJ:
+          // An adjective right before a noun in its own inflection is that
+          // noun's (dues persones tan bon punt, not bones punt).
+          if (AnteNombre(i, p.flex)) return;
           if (p.forma != p.examinada) entrada = Discrepa(p.forma, p);
           fin_despues = adelante;
           break;
@@ -411,6 +424,16 @@ class Concordancia {
     mostrada_ = p.escrita + " " + mostrada_;
   }
 
+  // The word after `i` reads only as a noun, and as one in the inflection
+  // `flex`.
+  static bool AnteNombre(long i, int flex) {
+    const std::string siguiente = Cortada(i + 1);
+    if (flex <= 0 || siguiente.empty() || !TieneLectura(siguiente, host::PART_SUBS)) return false;
+    const auto lecturas = Lecturas(siguiente);
+    return std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_SUBS; }) &&
+           std::ranges::any_of(lecturas, [&](const Lectura& l) { return l.flexio == flex; });
+  }
+
   // One of the word's readings is of the noun's gender, or of none (clau,
   // masculine and feminine).
   bool DelGenero(std::string_view pal) const {
@@ -438,6 +461,7 @@ class Concordancia {
   int modo_;
   bool complemento_ = false;  // the noun follows a preposition or another noun
   bool tras_verbo_ = false;   // the noun follows a conjugated verb
+  bool absoluta_ = false;     // the noun opens an absolute clause
   int flex_;
   zungen::ByRef celda_, verbo_;
   bool error_ = NO;
@@ -473,6 +497,7 @@ bool CoConcord(int modo) {
       c.Izquierda(elidida == "l'");
     else
       c.Complemento();
+    if (InList(Cortada(-1), kUnUna) && InList(host::LCase(zungl.paltext(0)), kVegadas)) c.Absoluta();
     c.Derecha(adelante);
     return c;
   };

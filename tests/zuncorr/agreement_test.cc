@@ -24,8 +24,8 @@ using host::NO;
 using host::SI;
 using host::zungl;
 
-// Nouns (casa, teatre and variable, of both genders, are marked for the
-// agreement check), adjectives,
+// Nouns (casa, teatre, variable and vegada, of both genders, are marked for
+// the agreement check), adjectives,
 // a contraction, a conjunction, an adverb and five verbs: cantar and
 // pintar (-ar, with the participles), estar (està), soler, whose sol is
 // also the adjective sol, and haver (han); escrit is an adjective here.
@@ -47,6 +47,7 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 15, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 4, 'TipoVb': 0}
 {'IdMeta': 16, 'IdOri': 0, 'Part': PART_ADJ}
 {'IdMeta': 17, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
+{'IdMeta': 30, 'IdOri': 0, 'Part': PART_SUBS, 'ComprCon': 1}
 )";
 constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 1, 'Flexio': FLX_FSIN, 'Veu': 'casa'}
@@ -78,6 +79,7 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 16, 'Flexio': FLX_FPLU, 'Veu': 'escrites'}
 {'IdMeta': 17, 'Flexio': FLX_MSIN, 'Veu': 'variable'}
 {'IdMeta': 17, 'Flexio': FLX_FSIN, 'Veu': 'variable'}
+{'IdMeta': 30, 'Flexio': FLX_FSIN, 'Veu': 'vegada'}
 )";
 constexpr std::string_view kVbModVal = R"(
 {'Model': 1, 'Persona': 'INF', 'Termin': 'ar'}
@@ -174,6 +176,11 @@ TEST_F(AgreementTest, TheRunAroundTheNoun) {
       // Another noun marked for the check within three words: at most one
       // adjective, and no verb.
       {"[casa] bonic antic teatre", "casa bonic", "casa bonica", 1, 2},
+      {"[casa] bonic teatre", "", "casa", 0, 1},  // an adjective before a noun in its inflection is that noun's
+      // After un or una, vegada opens an absolute clause: its participle
+      // agrees with its own subject.
+      {"una [vegada] pintat", "", "vegada", 0, 1},
+      {"la [vegada] pintat", "la vegada pintat", "la vegada pintada", 1, 3},
       {"[casa] està bonic teatre", "", "casa", 0, 1},
       // A noun of both genders agrees with a phrase in either; when neither
       // agrees, the correction changes the fewest words.
