@@ -220,8 +220,9 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
     // A form of the first and the third person alike (llevaba, llevaría)
     // after a noun or a name that is its subject is the third: the pronoun of
     // the first person is its object (mi abuela me llevaba al parque: la
-    // meva àvia em portava).
-    if (digit == '1' && SubjectNounBefore(far)) {
+    // meva àvia em portava); se, never the first's, is the subject's (el
+    // fuego se llevaba meses de trabajo: el foc s'emportava).
+    if (digit == '1' && !FindOwnPronoun(near)->ask && SubjectNounBefore(far)) {
       choice.verbs[0] = "portar";
       return;
     }

@@ -1093,6 +1093,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // llevar with a pronoun of the first person after a subject noun: the
       // form of the third that spells the first's too takes someone along
       {"Mi abuela me llevaba al parque.", {U8(u8"La meva àvia em portava al parc.")}},
+      // but se is never the first's: after a subject noun it takes away
+      {"El fuego se llevaba meses de trabajo.", {"El foc s'emportava mesos"}},
       {"Me llevo el libro.", {"M'emporto el llibre."}},
       // the command of tú, read as the present, with the pronoun of the
       // person spoken to written onto it, alone or before an object's
