@@ -2273,6 +2273,8 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       // the header of football, which the dictionaries lack; recodo, the bend
       {U8(u8"Abrió el marcador con un cabezazo."), "Va obrir el marcador amb un cop de cap.\n"},
       {U8(u8"Llegamos a un recodo del río."), "Arribem a un revolt del riu.\n"},
+      // maize, which the dictionaries name only in several words
+      {U8(u8"Los campos de maíz y el maíz dulce."), U8(u8"Els camps de blat de moro i el blat de moro dolç.\n")},
       // impuesto, the tax, but the participle after its auxiliary
       {"Hay que pagar impuestos.", "Cal pagar impostos.\n"},
       {"una subida de los impuestos", "una pujada dels impostos\n"},
