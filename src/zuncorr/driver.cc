@@ -114,13 +114,24 @@ std::string ImperativoConPronombreSoldado(const std::string& escrita);
 // its pronoun (Envian's la factura: Envia'ns), or with its pronoun glued
 // before a group after a hyphen (Donam-ho: Dona-m'ho), is no name, as the
 // apostrophe or the hyphen would make it.
+// So is a misspelling that the wrong-words table lists opening its sentence
+// with its weak pronouns joined after it (Dixa'm en pau, Dixa-ho estar),
+// which the walk read as a word and its pronouns: the capital is the
+// sentence's.  Not before 's alone, the English possessive of a name.
+bool AbreFraseConPronombres(std::string_view pal) {
+  const std::size_t junta = pal.find_first_of("'-");
+  if (junta == std::string_view::npos || junta < 2 || pal.substr(junta) == "'s") return false;
+  const std::string_view palabra = pal.substr(0, junta);
+  return VerMayuscula(palabra) == host::TL_PRIMERAMAYUS && host::LCase(palabra) == zungl.paldic(0) &&
+         EmpiezaFrase() && !FormasListadas().empty();
+}
 bool Reportable() {
   const std::string_view pal = SinParticulaElidida();
   if (EmpiezaFrase() && pal.find_first_of("'-") != std::string_view::npos &&
       !ImperativoConPronombreSoldado(zungl.paltext(0)).empty())
     return zungen::PalDescoDetectar(host::LCase(pal));
   if (ComoNombreOCodigo()) return pal.size() > 1 && zungl.optnpdes;
-  if (MayusculaDeInicio() && !AntesDeNombre())
+  if ((MayusculaDeInicio() || AbreFraseConPronombres(pal)) && !AntesDeNombre())
     return zungen::PalDescoDetectar(host::LCase(pal));
   return zungen::PalDescoDetectar(pal);
 }

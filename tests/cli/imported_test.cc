@@ -4621,6 +4621,9 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"Nosatros anem i vatros no. I ara dixa'm en pau, que ho he dixat ací."),
        U8(u8"-:1:1: Paraula incorrecta [Nosatros] -> Nosaltres\n-:1:17: Paraula incorrecta [vatros] -> vosaltres\n"
           u8"-:1:34: Paraula incorrecta [dixa'm] -> deixa'm\n-:1:59: Paraula incorrecta [dixat] -> deixat\n")},
+      // opening the sentence, with its pronouns joined
+      {"Dixa'm en pau. Dixa-ho estar.",
+       "-:1:1: Paraula incorrecta [Dixa'm] -> Deixa'm\n-:1:16: Paraula incorrecta [Dixa-ho] -> Deixa-ho\n"},
       {"Prou de tonteries.", "-:1:9: Paraula incorrecta [tonteries] -> ximpleries\n"},
       {"Vullc que vinguis.", "-:1:1: Paraula incorrecta [Vullc] -> Vull\n"},
       {"Els pescadors eixen al llac. Que eixin ara.",
