@@ -1,7 +1,8 @@
 // zunreadings: works out the verb readings of a dictionary set's words
 // (zuncorr/verb_readings.h) into files beside its tables: for each
 // direction and each verb-model table it reads, Spanish and Catalan
-// (central and Valencian), on the side that direction confirms it on.
+// (central and Valencian), on the side that direction confirms it on; and
+// for each direction the checker's readings of the Catalan forms.
 //
 //   zunreadings build/data/sample
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "cli/engine.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
@@ -39,6 +41,10 @@ void WriteSet(const std::string& folder, std::string_view catalan, bool spanish_
       const std::size_t n = zuncorr::WriteVerbReadings(tbv, folder);
       std::cout << "  readings of " << tbv << " in " << dtr << ": " << n << " words\n";
     }
+    // The checker's form readings depend on the form and lemma tables
+    // alone, the same with either set of verb models.
+    if (spanish_too)
+      std::cout << "  form readings in " << dtr << ": " << zuncorr::WriteFormReadings(folder) << " words\n";
   }
   tables.Close();
   z.dtractual.clear();

@@ -85,6 +85,9 @@ void Caches::ForgetDirection() {
   form_readings.clear();
   noun_inflections.clear();
   form_lemmas.clear();
+  form_lemmas_file_of = {};
+  form_lemmas_file_asked = false;
+  form_lemmas_file = {};
   forgotten_letters.clear();
   technical_loans.clear();
   source_forms.clear();

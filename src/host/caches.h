@@ -441,6 +441,13 @@ struct Caches {
   // Part, kept only while both tables are opened to be read: the rules ask
   // of the words around each word again and again.
   TextMap<std::vector<FormLemma>> form_lemmas;
+  // Those readings of every word in small letters as the set's builder
+  // worked them out (zuncorr/verb_readings.h), for the form index and the
+  // lemma table `form_lemmas_file_of`: mapped at the first word asked, none
+  // where the set has no file of this build of the two.
+  std::array<const Db*, 2> form_lemmas_file_of{};
+  bool form_lemmas_file_asked = false;
+  ReadingsFile form_lemmas_file;
   // The one word the checker found an unknown word to be with a letter put
   // back (zuncorr::ConLetraOlvidada), "" for none, under the word in small
   // letters, kept while both of those tables are only read and no word of

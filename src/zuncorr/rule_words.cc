@@ -1,7 +1,12 @@
 #include "zuncorr/rule_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "zuncorr/bindings.h"
 #include "zuncorr/particles.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/verb_readings.h"
 #include "zuncorr/weak_pronouns.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/catalog.h"
@@ -68,18 +74,86 @@ std::vector<Lectura> LeeLecturas(std::string_view pal) {
   return out;
 }
 
+// The tables the readings depend on, the form index first and the lemma
+// table second, as the file's name tells them.
+std::array<Db*, 2> TablasDeLecturas() { return {zungl.bd_metaflex_Veu, zungl.bd_metabas_IdMeta}; }
+
+// The readings of `pal` as the set's file gives them, worked out when the
+// set was built; nullopt where the file does not answer: a word with a
+// capital or a tab or line end, which it does not list, or a set without a
+// file of this build of the tables.
+std::optional<std::vector<Lectura>> LecturasDelFichero(host::Caches& caches, std::string_view pal) {
+  if (std::ranges::any_of(pal, [](char c) { return host::LCaseChar(c) != c || c == '\t' || c == '\n'; }))
+    return std::nullopt;
+  const std::array<Db*, 2> tablas = TablasDeLecturas();
+  if (!caches.form_lemmas_file_asked || caches.form_lemmas_file_of[0] != tablas[0] ||
+      caches.form_lemmas_file_of[1] != tablas[1]) {
+    caches.form_lemmas_file = MapReadings(tablas);
+    caches.form_lemmas_file_of = {tablas[0], tablas[1]};
+    caches.form_lemmas_file_asked = true;
+  }
+  const std::optional<std::string_view> entry = FindEntry(caches.form_lemmas_file, pal);
+  if (!entry) return std::nullopt;
+  // Each reading is the class and the inflection, ended by kField and by
+  // kReading.
+  std::vector<Lectura> out;
+  for (std::string_view rest = *entry; !rest.empty();) {
+    const std::size_t field = rest.find(kField);
+    const std::size_t stop = rest.find(kReading);
+    if (field == std::string_view::npos || stop == std::string_view::npos || field > stop) return std::nullopt;
+    Lectura l;
+    const char* const part_end = rest.data() + field;
+    const char* const flexio_end = rest.data() + stop;
+    if (std::from_chars(rest.data(), part_end, l.part).ptr != part_end ||
+        std::from_chars(part_end + 1, flexio_end, l.flexio).ptr != flexio_end)
+      return std::nullopt;
+    out.push_back(l);
+    rest.remove_prefix(stop + 1);
+  }
+  return out;
+}
+
 }  // namespace
 
 // Read once a word while the form and lemma tables are only read
-// (zungl.caches.form_lemmas); a copy, as a caller may ask again while it
-// walks the readings.
+// (zungl.caches.form_lemmas), from the set's file when it has one; a copy,
+// as a caller may ask again while it walks the readings.
 std::vector<Lectura> Lecturas(std::string_view pal) {
   host::Caches& caches = zungl.caches;
   if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
     return LeeLecturas(pal);
   auto& kept = caches.form_lemmas;
   if (const auto it = kept.find(pal); it != kept.end()) return it->second;
+  if (std::optional<std::vector<Lectura>> leidas = LecturasDelFichero(caches, pal))
+    return host::Keep(kept, pal, std::move(*leidas));
   return host::Keep(kept, pal, LeeLecturas(pal));
+}
+
+std::size_t WriteFormReadings(const std::string& folder) {
+  // The words to ask: every form's text trimmed, in small letters.  A word
+  // in small letters is read on the rows whose form is it in any case, so
+  // no other word has a reading.
+  std::set<std::string> palabras;
+  zungen::RSet formas(zungl.bd_metaflex_Veu);
+  for (formas.MoveFirst(); !formas.eof; formas.MoveNext()) {
+    const host::Value& veu = formas("Veu");
+    if (!veu.IsText()) continue;
+    std::string pal = host::LCase(host::Trim(veu.Text()));
+    if (!pal.empty() && pal.find_first_of("\t\n") == std::string::npos) palabras.insert(std::move(pal));
+  }
+  std::map<std::string, std::string> entradas;
+  for (const std::string& pal : palabras) {
+    std::string entrada;
+    for (const Lectura& l : LeeLecturas(pal)) {
+      entrada += std::to_string(l.part);
+      entrada += kField;
+      entrada += std::to_string(l.flexio);
+      entrada += kReading;
+    }
+    if (!entrada.empty()) entradas.emplace_hint(entradas.end(), pal, std::move(entrada));
+  }
+  const std::array<Db*, 2> tablas = TablasDeLecturas();
+  return WriteEntries(folder, tablas, entradas);
 }
 
 bool TieneLectura(std::string_view pal, int part) {

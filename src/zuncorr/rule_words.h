@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <span>
 #include <string_view>
@@ -114,6 +115,11 @@ bool EsClase(std::string_view pal, int part);
 // inflection) each, in the order stored; none for a word it lacks.
 using Lectura = host::FormLemma;
 std::vector<Lectura> Lecturas(std::string_view pal);
+// Writes the readings Lecturas gives of every word in small letters that
+// has some, as the open form index and lemma table give them, into a file
+// beside the tables in `folder` (zuncorr/verb_readings.h), which Lecturas
+// then reads first.  Returns the words written.
+std::size_t WriteFormReadings(const std::string& folder);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);
 // The classes of a word that goes before a noun: article, determiner,

@@ -112,7 +112,7 @@ host::ReadingsFile MapReadings(std::span<Db* const> tables) {
   return file;
 }
 
-std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsFile& file, std::string_view word) {
+std::optional<std::string_view> FindEntry(const host::ReadingsFile& file, std::string_view word) {
   if (file.count == 0) return std::nullopt;
   const std::string_view text(file.text, file.text_bytes);
   // The order of entry `i`'s word against `word`, read in place: the tab
@@ -133,15 +133,22 @@ std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsF
     if (order(mid) < 0) lo = mid + 1;
     else hi = mid;
   }
-  std::vector<host::VerbReading> readings;
-  if (lo == file.count || order(lo) != 0) return readings;
-  std::size_t at = FourBytesAt(file.places + 4 * lo) + word.size() + 1;
+  if (lo == file.count || order(lo) != 0) return std::string_view();
+  const std::size_t at = FourBytesAt(file.places + 4 * lo) + word.size() + 1;
   const std::size_t end = text.find('\n', at);
   if (end == std::string_view::npos) return std::nullopt;
-  while (at < end) {
-    const std::size_t stop = text.find(kReading, at);
-    if (stop == std::string_view::npos || stop > end) return std::nullopt;
-    std::string_view r = text.substr(at, stop - at);
+  return text.substr(at, end - at);
+}
+
+std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsFile& file, std::string_view word) {
+  const std::optional<std::string_view> entry = FindEntry(file, word);
+  if (!entry) return std::nullopt;
+  std::vector<host::VerbReading> readings;
+  std::size_t at = 0;
+  while (at < entry->size()) {
+    const std::size_t stop = entry->find(kReading, at);
+    if (stop == std::string_view::npos) return std::nullopt;
+    std::string_view r = entry->substr(at, stop - at);
     std::string_view f[4];
     for (std::size_t k = 0; k < 4; ++k) {
       const std::size_t sep = k < 3 ? r.find(kField) : r.size();
@@ -159,31 +166,22 @@ std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsF
   return readings;
 }
 
-std::size_t WriteReadings(const std::string& folder, std::span<Db* const> tables,
-                          const std::map<std::string, std::vector<host::VerbReading>>& words) {
+std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
+                         const std::map<std::string, std::string>& entries) {
   const std::optional<std::string> named = TablesLine(tables);
   const std::string name = tables.size() < 2 ? std::string() : ReadingsFileName(tables[0], tables[1]);
   if (!named || name.empty()) throw host::ValueError("the readings file's tables are not open");
   std::string places, text;
   std::size_t count = 0;
-  for (const auto& [word, readings] : words) {
-    if (readings.empty()) continue;
-    if (word.find_first_of("\t\n") != std::string::npos)
+  for (const auto& [word, entry] : entries) {
+    if (entry.empty()) continue;
+    if (word.find_first_of("\t\n") != std::string::npos || entry.find('\n') != std::string::npos)
       throw host::ValueError("a word with a tab or a line end has no place in the readings file");
     const auto at = static_cast<std::uint32_t>(text.size());
     for (int i = 0; i < 4; ++i) places += static_cast<char>((at >> (8 * i)) & 0xff);
     text += word;
     text += '\t';
-    for (const host::VerbReading& l : readings) {
-      text += std::to_string(l.model);
-      text += kField;
-      text += l.person;
-      text += kField;
-      text += std::to_string(l.stem);
-      text += kField;
-      text += l.infinitive_ending;
-      text += kReading;
-    }
+    text += entry;
     text += '\n';
     ++count;
   }
@@ -198,6 +196,26 @@ std::size_t WriteReadings(const std::string& folder, std::span<Db* const> tables
   }
   fs::rename(temp, target);
   return count;
+}
+
+std::size_t WriteReadings(const std::string& folder, std::span<Db* const> tables,
+                          const std::map<std::string, std::vector<host::VerbReading>>& words) {
+  std::map<std::string, std::string> entries;
+  for (const auto& [word, readings] : words) {
+    std::string entry;
+    for (const host::VerbReading& l : readings) {
+      entry += std::to_string(l.model);
+      entry += kField;
+      entry += l.person;
+      entry += kField;
+      entry += std::to_string(l.stem);
+      entry += kField;
+      entry += l.infinitive_ending;
+      entry += kReading;
+    }
+    entries.emplace_hint(entries.end(), word, std::move(entry));
+  }
+  return WriteEntries(folder, tables, entries);
 }
 
 }  // namespace zuncorr

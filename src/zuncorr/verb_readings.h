@@ -46,9 +46,22 @@ std::string ReadingsFileName(Db* termin, Db* forms);
 // another build of one of them or does not read.
 host::ReadingsFile MapReadings(std::span<Db* const> tables);
 
+// The text of `word`'s entry in `file`, between its tab and its line end:
+// nullopt when the file has no entries (none mapped) or the entry has no
+// line end, "" for a word it lacks.  The layout serves other answers worked
+// out when the set is built too (the checker's form readings), each entry
+// a text of their own.
+std::optional<std::string_view> FindEntry(const host::ReadingsFile& file, std::string_view word);
+
 // The readings of `word` in `file`: nullopt when the file has no entries
 // (none mapped), else those of its entry, none for a word it lacks.
 std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsFile& file, std::string_view word);
+
+// Writes the file of `tables` into `folder` from the entries' texts, in the
+// order of their words (those with no text left out).  Returns the entries
+// written.
+std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
+                         const std::map<std::string, std::string>& entries);
 
 // Writes the readings file of `tables` into `folder` from the readings of
 // `words` (those with none left out).  Returns the entries written.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "zungen/rset.h"
+#include "zungen/table_files.h"
+#include "zuncorr/verb_readings.h"
 
 namespace host {
 
@@ -62,6 +67,71 @@ TEST_F(LecturasTest, AreThoseOfTheTablesOpenAskedOnceOrAgain) {
   });
   EXPECT_EQ(kSegundo, Lecturas("gat"));
   EXPECT_EQ((std::vector<Lectura>{{host::PART_VERB, host::FLX_MSIN}}), Lecturas("rata"));
+}
+
+// The builder's file lists every word in small letters with a reading, as
+// the tables give them; a word it lacks has none.  Its answer is read in
+// place of the tables' (a made-up reading shows it), but not from a file of
+// another build of the tables, nor for a word with a capital.
+TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedOut) {
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild };
+  const std::string larga(zungen::kKeyTextWidth + 2, 'c');
+  const std::vector<Lectura> kGat = {{host::PART_SUBS, host::FLX_MSIN}, {host::PART_ADJ, host::FLX_FSIN}};
+  const std::vector<Lectura> kInventada = {{host::PART_VERB, -3}, {host::PART_ADV, host::FLX_NO}};
+  const struct {
+    Facts facts;
+    std::string pal;
+    std::vector<Lectura> want;
+    std::size_t written = 0;  // the words the builder writes, when it does
+  } kCases[] = {
+      {kWorkedOut, "gat", kGat, 2},
+      {kWorkedOut, "cases", {}, 2},
+      {kWorkedOut, "Cases", {{host::PART_SUBS, host::FLX_FPLU}}, 2},
+      {kWorkedOut, larga, {{host::PART_ADJ, host::FLX_MPLU}}, 2},
+      {kWorkedOut, larga + "c", {}, 2},
+      {kWorkedOut, "gos", {}, 2},
+      {kWorkedOut, "rata", {}, 2},
+      {kWorkedOut, "", {}, 2},
+      {kMadeUp, "rata", kInventada},
+      {kMadeUp, "gat", {}},
+      {kMadeUp, "Rata", {}},
+      {kMadeUp, "Cases", {{host::PART_SUBS, host::FLX_FPLU}}},
+      {kMadeUpOfAnotherBuild, "rata", {}},
+      {kMadeUpOfAnotherBuild, "gat", kGat},
+      {kNone, "gat", kGat},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.facts) + " " + c.pal);
+    testing_host::FixtureTables tables({
+        {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
+                             "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"},
+        {"d_metaflex_IdMetaFlex", "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
+                                  "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
+                                  "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gos'}\n"
+                                  "{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'Cases'}\n"
+                                  "{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': '" + larga + "'}\n"},
+    });
+    // As the tables read, cases has no reading: the search for it does not
+    // meet the row of Cases.
+    if (c.facts == kWorkedOut) EXPECT_EQ(c.written, WriteFormReadings(tables.folder()));
+    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
+      Db* const formas[] = {host::zungl.bd_metaflex_Veu, host::zungl.bd_metabas_IdMeta};
+      std::string inventada;
+      for (const Lectura& l : kInventada)
+        inventada += std::to_string(l.part) + kField + std::to_string(l.flexio) + kReading;
+      WriteEntries(tables.folder(), formas, {{"Rata", inventada}, {"rata", inventada}});
+      if (c.facts == kMadeUpOfAnotherBuild) {
+        const std::filesystem::path file = std::filesystem::path(tables.folder()) / ReadingsFileName(formas[0], formas[1]);
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string id = zungen::TableFileAndId(formas[1])->second;
+        text.replace(text.find(id), id.size(), std::string(id.size(), '0'));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+      }
+    }
+    EXPECT_EQ(c.want, Lecturas(c.pal));
+  }
 }
 
 }  // namespace
