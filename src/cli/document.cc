@@ -33,6 +33,26 @@ bool IsGapChar(char c) { return kIsGapChar[static_cast<unsigned char>(c)]; }
 
 constexpr char kCurlyApostrophe = '\x92';  // ’
 
+// The characters that take one column and note nothing where each word
+// stands: all but a kept run (its characters), the hyphen (noted in the
+// word) and the line ends.
+constexpr auto kOneColumn = [] {
+  std::array<bool, 256> is{};
+  is.fill(true);
+  for (const char c : {host::kKept, '-', '\n', '\r'}) is[static_cast<unsigned char>(c)] = false;
+  return is;
+}();
+
+// The characters the scanner's reading of a text changes or notes: a kept
+// run, the hyphen, the gap characters but the blank, and the apostrophes.
+// Every other character, the blank too, stays as it is.
+constexpr auto kReadForScanner = [] {
+  std::array<bool, 256> is{};
+  for (const char c : kGapChars) is[static_cast<unsigned char>(c)] = c != ' ';
+  for (const char c : {host::kKept, '-', kCurlyApostrophe, '\''}) is[static_cast<unsigned char>(c)] = true;
+  return is;
+}();
+
 // The hyphen (U+2010) and the non-breaking hyphen (U+2011) of Unicode, which
 // the code page lacks: the text reads them as -.
 constexpr std::string_view kUnicodeHyphens[] = {"\xE2\x80\x90", "\xE2\x80\x91"};
@@ -141,36 +161,42 @@ void Document::Load(host::Text8 text) {
   };
   std::vector<Mark> marks;
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text_.size(); ++i) {
-    const char c = text_[i];
-    if (c == host::kKept && run < kept_.size()) {
-      const std::size_t r = run++;
-      if (const std::string_view dotted = DottedLRead(kept_[r]); !dotted.empty()) {
-        if (source_at.empty()) {
-          source_at.resize(view.size());
-          std::iota(source_at.begin(), source_at.end(), std::size_t{0});
-        }
-        marks.push_back({view.size(), r, dotted.size()});
-        read_runs_[r] = true;
-        view += dotted;
-        source_at.insert(source_at.end(), dotted.size(), i);
-        continue;
+  for (std::size_t i = 0; i < text_.size();) {
+    // The characters up to the next kept run to read, copied at once: most
+    // texts have none.
+    const std::size_t next = run < kept_.size() ? std::min(text_.find(host::kKept, i), text_.size()) : text_.size();
+    view.append(text_, i, next - i);
+    if (!source_at.empty())
+      for (std::size_t j = i; j < next; ++j) source_at.push_back(j);
+    if (next == text_.size()) break;
+    const std::size_t at = next;  // a host::kKept
+    i = next + 1;
+    const std::size_t r = run++;
+    if (const std::string_view dotted = DottedLRead(kept_[r]); !dotted.empty()) {
+      if (source_at.empty()) {
+        source_at.resize(view.size());
+        std::iota(source_at.begin(), source_at.end(), std::size_t{0});
       }
-      const std::optional<char> letter = i > 0 ? host::ComposedLetter(text_[i - 1], kept_[r]) : std::nullopt;
-      if (letter) {
-        view.back() = *letter;
-        marks.push_back({view.size() - 1, r});
-        read_runs_[r] = true;
-        if (source_at.empty()) {
-          source_at.resize(view.size());
-          std::iota(source_at.begin(), source_at.end(), std::size_t{0});
-        }
-        continue;
-      }
-      view_runs.push_back(r);
+      marks.push_back({view.size(), r, dotted.size()});
+      read_runs_[r] = true;
+      view += dotted;
+      source_at.insert(source_at.end(), dotted.size(), at);
+      continue;
     }
-    view += c;
-    if (!source_at.empty()) source_at.push_back(i);
+    const std::optional<char> letter = at > 0 ? host::ComposedLetter(text_[at - 1], kept_[r]) : std::nullopt;
+    if (letter) {
+      view.back() = *letter;
+      marks.push_back({view.size() - 1, r});
+      read_runs_[r] = true;
+      if (source_at.empty()) {
+        source_at.resize(view.size());
+        std::iota(source_at.begin(), source_at.end(), std::size_t{0});
+      }
+      continue;
+    }
+    view_runs.push_back(r);
+    view += host::kKept;
+    if (!source_at.empty()) source_at.push_back(at);
   }
   if (!source_at.empty()) source_at.push_back(text_.size());
   auto to_text = [&](std::size_t at) { return source_at.empty() ? at : source_at[at]; };
@@ -183,6 +209,7 @@ void Document::Load(host::Text8 text) {
   run = 0;
   for (std::size_t i = 0; i < view.size(); ++i) {
     char& c = view[i];
+    if (!kReadForScanner[static_cast<unsigned char>(c)]) continue;
     if (c == host::kKept) {
       if (run < view_runs.size() && IsUnicodeHyphen(kept_[view_runs[run]])) {
         const std::string& hyphen = kept_[view_runs[run]];
@@ -215,10 +242,11 @@ void Document::Load(host::Text8 text) {
   const std::string& tx = view;
   std::size_t next_mark = 0;
   auto add_word = [&](std::size_t start, std::size_t size) {  // in `view`
-    Word w;
+    // Filled in its slot, not made aside and moved in.
+    Word& w = words_.emplace_back();
     w.start = to_text(start);
     w.size = to_text(start + size) - w.start;
-    w.read = view.substr(start, size);
+    w.read.assign(view, start, size);
     for (std::size_t i = start; i < start + size; ++i)
       if (inner[i] != '\0') w.apostrophes += inner[i];
     for (; next_mark < marks.size() && marks[next_mark].at < start + size; ++next_mark) {
@@ -226,7 +254,6 @@ void Document::Load(host::Text8 text) {
       if (m.at >= start)
         w.composed.push_back({m.at - start, m.size == 1 ? text_[to_text(m.at)] : '\0', kept_[m.run], m.size});
     }
-    words_.push_back(std::move(w));
   };
   for (zuntx::ScanResult r = zuntx::PalabraSig(1, 0, 0, ""); !r.word.empty();
        r = zuntx::PalabraSig(r.pi, 0, 0, "")) {
@@ -249,8 +276,20 @@ void Document::Load(host::Text8 text) {
   Place place;
   run = 0;
   for (Word& w : words_) {
-    gaps_.push_back(text_.substr(at, w.start - at));
-    for (std::size_t i = at; i < w.start + w.size; ++i) {
+    gaps_.emplace_back(text_, at, w.start - at);
+    const std::size_t end = w.start + w.size;
+    for (std::size_t i = at; i < end; ++i) {
+      // A run of characters that each take one column, up to the word's
+      // start or end, is passed at once.
+      if (i != w.start && kOneColumn[static_cast<unsigned char>(text_[i])]) {
+        const std::size_t stop = i < w.start ? w.start : end;
+        std::size_t j = i + 1;
+        while (j < stop && kOneColumn[static_cast<unsigned char>(text_[j])]) ++j;
+        place.column += static_cast<long>(j - i);
+        place.offset += static_cast<long>(j - i);
+        i = j - 1;
+        continue;
+      }
       if (i == w.start) {
         w.place = place;
         w.first_run = static_cast<int>(run);
@@ -275,9 +314,9 @@ void Document::Load(host::Text8 text) {
       place.offset += chars;
     }
     w.place.length = static_cast<long>(place.offset - w.place.offset);
-    at = w.start + w.size;
+    at = end;
   }
-  gaps_.push_back(text_.substr(at));
+  gaps_.emplace_back(text_, at);
 
   // The apostrophe style of each line: an apostrophe written on one line
   // of a list, a message of its own, says nothing of the next one's.
@@ -346,14 +385,14 @@ void Document::Load(host::Text8 text) {
     record.nordori = static_cast<std::int32_t>(k + 1);
     if (words_[k].joined) ++k;
   }
+  // FillRecord ended every record with a blank, which stands but where the
+  // word is, or comes before, a lone character other than a letter.
   for (std::size_t k = 0; k < records.size(); ++k) {
-    const std::string& w = records[k].paltext;
-    if (IsLoneNonLetter(w)) {
-      records[k].carfinpal = w;
+    zunfr::infopal& record = records[k];
+    if (IsLoneNonLetter(record.paltext)) {
+      record.carfinpal = record.paltext;
     } else if (k + 1 < records.size() && IsLoneNonLetter(records[k + 1].paltext)) {
-      records[k].carfinpal = records[k + 1].paltext;
-    } else {
-      records[k].carfinpal = " ";
+      record.carfinpal = records[k + 1].paltext;
     }
   }
   host::lspals.ipa = 0;

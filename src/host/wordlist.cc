@@ -137,7 +137,7 @@ zunfr::infopal WordList::MakeRecord(std::string_view text) {
 }
 
 void WordList::FillRecord(zunfr::infopal& record, std::string_view text) {
-  record.paltext = std::string(text);
+  record.paltext.assign(text);  // in its own storage, with no string made aside
   record.carfinpal.assign(1, ' ');
   InfCompl(record);
 }
