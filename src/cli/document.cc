@@ -255,8 +255,7 @@ void Document::Load(host::Text8 text) {
         w.composed.push_back({m.at - start, m.size == 1 ? text_[to_text(m.at)] : '\0', kept_[m.run], m.size});
     }
   };
-  for (zuntx::ScanResult r = zuntx::PalabraSig(1, 0, 0, ""); !r.word.empty();
-       r = zuntx::PalabraSig(r.pi, 0, 0, "")) {
+  for (zuntx::ScanBounds r = zuntx::PalabraSigBounds(1, 0); r.word; r = zuntx::PalabraSigBounds(r.pi, 0)) {
     const auto start = static_cast<std::size_t>(r.pi - 2);  // in `view`
     const auto end = static_cast<std::size_t>(r.pf - 1);
     std::size_t piece = start;

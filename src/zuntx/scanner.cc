@@ -1,5 +1,6 @@
 #include "zuntx/scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -203,12 +204,22 @@ ScanResult PalabraAnt(long pp, long pi, long pf, std::string_view cf) {
   return {std::move(word), pi, pf, AsText(current)};
 }
 
-ScanResult PalabraSig(long pp, long pi, long pf, std::string_view cf) {
+namespace {
+
+// The walk of PalabraSig from `pp`: the state it ends in, the bounds it
+// marks and the last character it read.
+struct SigWalk {
+  int state;
+  long pi, pf;
+  int current;
+};
+
+SigWalk WalkSig(long pp, long pi) {
   const std::string_view tx = host::txDOC;
   const auto len = static_cast<long>(tx.size());
   int state = EST_INI;
   int current = kEmpty;
-  pf = pp;
+  long pf = pp;
   if (pp < 1) {
     // The empty text read from pp up to 0 is the current word.
     state = EST_TXT;
@@ -239,9 +250,24 @@ ScanResult PalabraSig(long pp, long pi, long pf, std::string_view cf) {
     ++pf;
   }
   if (!stopped && state == EST_ESPTXT) pf = len;  // the word runs to the end of the text
+  return {state, pi, pf, current};
+}
 
-  std::string word = state == EST_ESPTXT ? host::Mid(tx, pi, pf - pi + 1) : std::string();
-  return {std::move(word), pi, pf, AsText(current)};
+}  // namespace
+
+ScanResult PalabraSig(long pp, long pi, long /*pf*/, std::string_view /*cf*/) {
+  const SigWalk w = WalkSig(pp, pi);
+  std::string word = w.state == EST_ESPTXT ? host::Mid(host::txDOC, w.pi, w.pf - w.pi + 1) : std::string();
+  return {std::move(word), w.pi, w.pf, AsText(w.current)};
+}
+
+ScanBounds PalabraSigBounds(long pp, long pi) {
+  const SigWalk w = WalkSig(pp, pi);
+  // PalabraSig's word is not empty: a text of some length from a place
+  // inside the text (Mid).
+  const bool word = w.state == EST_ESPTXT && w.pf - w.pi + 1 > 0 &&
+                    static_cast<std::size_t>(std::max(w.pi, 1L)) <= host::txDOC.size();
+  return {w.pi, w.pf, word};
 }
 
 }  // namespace zuntx

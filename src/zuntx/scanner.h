@@ -111,4 +111,15 @@ ScanResult PalabraAnt(long pp, long pi, long pf, std::string_view cf);
 // that lies further).
 ScanResult PalabraSig(long pp, long pi, long pf, std::string_view cf);
 
+// The bounds PalabraSig(pp, pi, ...) gives and whether it finds a word (its
+// word is not empty), for a caller that cuts the word from the text itself:
+// the word and the end character are not made.
+struct ScanBounds {
+  long pi = 0;
+  long pf = 0;
+  bool word = false;
+  friend bool operator==(const ScanBounds&, const ScanBounds&) = default;
+};
+ScanBounds PalabraSigBounds(long pp, long pi);
+
 }  // namespace zuntx

@@ -206,6 +206,13 @@ TEST(PalabraSigTest, WordAfterTheWordAtPosition) {
       {"", 1, {"", kPi, 1, ""}},
   };
   ExpectScans(PalabraSig, kCases);
+  // The bounds alone are those of the same scan, and tell whether it found
+  // a word.
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("text \"" + Shown(c.text) + "\" pp " + std::to_string(c.pp));
+    Load(c.text);
+    EXPECT_EQ((ScanBounds{c.want.pi, c.want.pf, !c.want.word.empty()}), PalabraSigBounds(c.pp, kPi));
+  }
 }
 
 // Positions outside the text read as the empty text, below 1 as well as past
@@ -223,6 +230,8 @@ TEST(ScannerTest, PositionsOutsideTheText) {
   // Before the text lies an empty current word run into the first word.
   EXPECT_EQ((ScanResult{"casa", 4, 7, "a"}), Call(PalabraSig, 0));
   EXPECT_EQ(Call(PalabraSig, 0), Call(PalabraSig, LONG_MIN));
+  EXPECT_EQ((ScanBounds{4, 7, true}), PalabraSigBounds(LONG_MIN, kPi));
+  EXPECT_EQ((ScanBounds{kPi, LONG_MAX, false}), PalabraSigBounds(LONG_MAX, kPi));
 }
 
 // The text of one document, walked word by word in both directions.
