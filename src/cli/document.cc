@@ -340,21 +340,27 @@ void Document::Load(host::Text8 text) {
   }
 
   // Where a blank, a line end or the end of the text follows a word: the
-  // translation reads it to find where a web address ends.
+  // translation reads it to find where a web address ends.  And the same
+  // gaps by kind: the checker tells code written together (%s, /usr/bin)
+  // and the columns and lines of a program's help by them.  Each gap is
+  // read once for both.
   host::txBlankAfter.assign(words_.size(), false);
+  host::txGapAfter.assign(words_.size(), host::Gap::kLine);
   for (std::size_t k = 0; k < words_.size(); ++k) {
     const std::string& gap = gaps_[k + 1];
-    host::txBlankAfter[k] = k + 1 == words_.size() || gap.find_first_of(" \t\r\n\f\v") != std::string::npos;
-  }
-  // The same gaps by kind: the checker tells code written together (%s,
-  // /usr/bin) and the columns and lines of a program's help by them.
-  host::txGapAfter.assign(words_.size(), host::Gap::kLine);
-  for (std::size_t k = 0; k + 1 < words_.size(); ++k) {
-    const std::string& gap = gaps_[k + 1];
-    host::txGapAfter[k] = gap.empty()                                         ? host::Gap::kNone
-                          : gap.find_first_of("\r\n\f\v") != std::string::npos ? host::Gap::kLine
-                          : gap.size() > 1 || gap.find('\t') != std::string::npos ? host::Gap::kWide
-                                                                                : host::Gap::kBlank;
+    bool line = false, tab = false, blank = false;
+    for (const char c : gap) {
+      line = line || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+      tab = tab || c == '\t';
+      blank = blank || c == ' ';
+    }
+    const bool last = k + 1 == words_.size();
+    host::txBlankAfter[k] = last || line || tab || blank;
+    if (last) break;
+    host::txGapAfter[k] = gap.empty()                 ? host::Gap::kNone
+                          : line                      ? host::Gap::kLine
+                          : gap.size() > 1 || tab     ? host::Gap::kWide
+                                                      : host::Gap::kBlank;
   }
   // A word divided at a line end ends where its second half does.
   for (std::size_t k = 0; k + 1 < words_.size(); ++k)
