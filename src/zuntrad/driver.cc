@@ -294,7 +294,8 @@ bool VerbRowsOfAnotherWord(const std::string& pal) {
   if (!host::InListLowered(zungen::Palabra(-1), kIndefiniteArticles)) return false;
   const std::shared_ptr<zungen::RSet>& form = zungl.rmetaflex;
   if (form == nullptr || form->eof) return false;
-  const std::string_view infinitive = cell.Unpack<5>()[4].TextOr();
+  const auto unpacked = cell.Unpack<5>();  // kept: the infinitive is a view into it
+  const std::string_view infinitive = unpacked[4].TextOr();
   return !infinitive.empty() && infinitive != (*form)("Veu").TextOr();
 }
 
