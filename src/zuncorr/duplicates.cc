@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/constants.h"
@@ -80,13 +81,34 @@ bool EntreLineasSinEnlace() {
 // its figure and the unit of seconds).
 bool TrasCodigo() { return TrasSignoDeCodigo(host::lspals.ipa - 1); }
 
+// Whether the word has a reading of a plural noun or adjective: what an
+// article written twice would stand before.
+bool NombrePlural(std::string_view pal) {
+  return std::ranges::any_of(Lecturas(pal), [](const Lectura& l) {
+    const int part = l.part & 255;
+    return (part == host::PART_SUBS || part == host::PART_ADJ || part == host::PART_SUBSADJ) &&
+           l.flexio >= host::FLX_MPLU && l.flexio <= host::FLX_FPLUALT;
+  });
+}
+
+// Whether "els els" is the pair of weak pronouns, the indirect object els
+// and the direct els (el personal els els baixarà): a finite verb after
+// it that is no plural noun, which the article written twice would go
+// before (els els nens, els els canvis).
+bool ParDePronombres(const std::string& pal) {
+  if (pal != "els") return false;
+  const std::string& siguiente = zungl.paltext(1);
+  return !PersonasDeForma(siguiente).empty() && !NombrePlural(siguiente);
+}
+
 }  // namespace
 
 bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
-  if (pal != anterior || TrasColumna() || EntreLineaSola() || EntreLineasSinEnlace() || TrasCodigo())
+  if (pal != anterior || TrasColumna() || EntreLineaSola() || EntreLineasSinEnlace() || TrasCodigo() ||
+      ParDePronombres(pal))
     return SI;
   MarkFinding("CoPalDuplicadas", host::CORR_PAL_DUPLICADA, -1, 2);
   AvisoGeneral(anterior + " " + pal, "Paraula duplicada", pal);

@@ -8,7 +8,9 @@ namespace zuncorr {
 // across a column's gap, nor across a line end when one of the two words
 // is alone on its line (a heading or an item of a list), nor across a line
 // end unless the word is one a phrase cannot close with (de la, then la
-// casa; not marc de document, then document de presentació); reports
+// casa; not marc de document, then document de presentació), nor the
+// pair of weak pronouns els els before a finite verb that is no plural
+// noun (el personal els els baixarà; not els els nens); reports
 // "Paraula duplicada" on the two words and offers the word once; applying
 // the choice (CORR_PAL_DUPLICADA) deletes the second occurrence.  Sets
 // funcorract to CORR_PAL_DUPLICADA whether or not it reports.  NO after

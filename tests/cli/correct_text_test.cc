@@ -453,6 +453,11 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
        U8(u8"-:1:16: ús incorrecte de pronoms [els hi havia] -> els havia\n")},
       {U8(u8"Els hi he dit la veritat.\n"), U8(u8"-:1:1: ús incorrecte de pronoms [Els hi he] -> Els he\n")},
       {U8(u8"Dona'ls-hi.\n"), ""},
+      // els els before a finite verb, the indirect object els and the direct
+      // one; the article written twice before a plural noun is a duplicate.
+      {U8(u8"El personal els els baixarà demà i els els dona.\n"), ""},
+      {"Vull els els nens i els els canvis.\n",
+       "-:1:6: Paraula duplicada [els els] -> els\n-:1:21: Paraula duplicada [els els] -> els\n"},
   };
   ExpectFindings(kCases);
   // In the Valencian variety the form is also the present subjunctive.
