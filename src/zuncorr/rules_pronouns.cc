@@ -419,10 +419,11 @@ bool AuxiliarSinTerceraPersona(long k) {
          fila->personas.find_first_of("36") == std::string_view::npos;
 }
 
-// The verbs of the senses and the mind, whose subject is a being: a thing
-// after them is their object (li va veure la cara), never their subject.
-constexpr std::string_view kVerbosDeSujetoDeSer[] = {"admirar", "conèixer", "entendre", "escoltar",
-                                                     "estimar", "odiar",    "respectar", "veure"};
+// The verbs of the senses and the mind, and of looking a body over, whose
+// subject is a being: a thing after them is their object (li va veure la
+// cara, li va mirar la gola), never their subject.
+constexpr std::string_view kVerbosDeSujetoDeSer[] = {"admirar",  "conèixer", "entendre", "escoltar",  "estimar",
+                                                     "examinar", "mirar",    "odiar",    "respectar", "veure"};
 static_assert(std::ranges::is_sorted(kVerbosDeSujetoDeSer));
 
 // A noun of a thing follows the verb `v` places from the cursor, past an

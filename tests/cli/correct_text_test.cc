@@ -229,6 +229,8 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
       // So it is after a verb of the senses or the mind in the third
       // person, whose subject is a being.
       {U8(u8"Li va veure la cara i va escoltar-li la veu.\n"), ""},
+      {U8(u8"La metgessa li va mirar la gola i li va examinar les orelles.\n"), ""},
+      {U8(u8"Va mirar-li els ulls.\n"), ""},
       // The verb with li attached: asked, and the apostrophe before it found.
       {U8(u8"Ha de ajudar-li.\n"), U8(u8"-:1:7: Error de sintaxi [ajudar-li] -> ajudar-li | ajudar-lo\n"
                                  "-:1:4: ús incorrecte de l'apòstrof [de ajudar-li] -> d'ajudar-li\n")},
