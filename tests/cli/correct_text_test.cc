@@ -80,6 +80,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La meua germana té dihuit anys.\n"), ""},
       {U8(u8"Té dèneu anys. No el vaig oir; oïu la veu? Ho ha oït i l'oeix.\n"), ""},
       {U8(u8"Apa, fins aviat! Apa, anem-hi.\n"), ""},
+      {U8(u8"Ho van fer a corre-cuita.\n"), ""},
       {U8(u8"Massa errors niuats; les cometes niuades. Els ocells niuen al teulat.\n"), ""},
       // péixer, whose stem alternates: peixen, pascut, pasquí.
       {U8(u8"Les ovelles peixen; el ramat ha pascut tota la tarda i pasquí ahir.\n"), ""},
