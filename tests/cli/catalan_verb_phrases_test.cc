@@ -706,6 +706,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
       {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
       {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
+      // those answerable for a deed, and those of a trade or an office
+      {"La policia busca el responsable.", U8(u8"La policía busca al responsable.")},
+      {"Han trobat aviat els responsables del robatori.", "Han encontrado pronto a los responsables del robo."},
+      {"Truqueu el propietari o un professional.", "Llamad al propietario o a un profesional."},
       // so does an animal one keeps
       {"Ha portat el gos al veterinari.", "Ha llevado al perro al veterinario."},
       {"Busco el meu gat.", "Busco a mi gato."},
