@@ -1665,6 +1665,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Va caure a la carretera."), U8(u8"Cayó en la carretera.")},
       {U8(u8"El temporal va fer caure diversos arbres a la carretera."),
        U8(u8"El temporal hizo caer varios árboles en la carretera.")},
+      // into the trap, caer en la trampa, whose gender is not parany's
+      {"El llop va caure al parany.", U8(u8"El lobo cayó en la trampa.")},
       {"No llenceu papers a terra.", U8(u8"No tiréis papeles al suelo.")},
       {U8(u8"La va llençar a terra."), U8(u8"La tiró al suelo.")},
       // what is left or put there, or there is, lies on it, en el suelo
