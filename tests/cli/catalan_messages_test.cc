@@ -431,7 +431,10 @@ TEST(CatalanMessagesTest, GenderAndSenseOfTheSpanishWord) {
       {"%u    Identificador d'usuari del propietari.", "%u    Identificador de usuario del propietario."},
       {U8(u8"El senyal acústic."), U8(u8"La señal acústica.")},
       {"El web municipal no funciona.", "La web municipal no funciona."},
-      {"Al web del projecte.", "A la web del proyecto."},
+      {"Al web del projecte.", "En la web del proyecto."},  // where, as a place
+      {U8(u8"He vist el web nou. Aquest web és útil."), U8(u8"He visto la web nueva. Esta web es útil.")},
+      {"Us podeu inscriure des del web.", U8(u8"Os podéis inscribir desde la web.")},
+      {"Les entrades es compren al web del museu.", "Las entradas se compran en la web del museo."},
       {U8(u8"Els carrers del voltant estan tallats."), U8(u8"Las calles de alrededor están cortadas.")},
       {"Pregunta una volta abans d'eliminar.", "Pregunta una vez antes de eliminar."},
       {U8(u8"El rerefons SSL no està admès."), U8(u8"El backend SSL no está admitido.")},

@@ -1407,37 +1407,45 @@ TEST(ImportRankingTest, AVerbOfNoPairTakesTheReverseDictionarysPairsIntoIt) {
 // A hand-made translation comes before the dictionary's pairs of its word,
 // and a gender that the pairs name for a noun of one gender keeps only the
 // target's forms of that gender (cabeza: el cap, not la cap, the woman in
-// charge).
+// charge), as does a gender that the hand-made rows name for a noun of both
+// genders written alike (web<n><mf>: web<n><m>, la web: el web).
 TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
   DumpTexts d = SmallDumps();
   d.es_analyser += "--\n" + AttOf({{"cabeza", "cabeza<n><f><sg>"}, {"cabezas", "cabeza<n><f><pl>"},
                                     {"comando", "comando<n><m><sg>"}, {"jefe", "jefe<n><m><sg>"},
-                                    {"jefa", "jefe<n><f><sg>"}});
+                                    {"jefa", "jefe<n><f><sg>"}, {"web", "web<n><mf><sg>"}});
   d.ca_analyser += "--\n" + AttOf({{"cap", "cap<n><m><sg>"}, {"cap", "cap<n><f><sg>"}, {"caps", "cap<n><m><pl>"},
                                     {"caps", "cap<n><f><pl>"}, {"comando", "comando<n><m><sg>"},
-                                    {"ordre", "ordre<n><m><sg>"}, {"ordre", "ordre<n><f><sg>"}});
+                                    {"ordre", "ordre<n><m><sg>"}, {"ordre", "ordre<n><f><sg>"},
+                                    {"web", "web<n><mf><sg>"}});
   d.ca_generator += "--\n" + AttOf({{"cap<n><m><sg>", "cap"}, {"cap<n><f><sg>", "cap"}, {"cap<n><m><pl>", "caps"},
                                      {"cap<n><f><pl>", "caps"}, {"comando<n><m><sg>", "comando"},
-                                     {"ordre<n><m><sg>", "ordre"}, {"ordre<n><f><sg>", "ordre"}});
+                                     {"ordre<n><m><sg>", "ordre"}, {"ordre<n><f><sg>", "ordre"},
+                                     {"web<n><m><sg>", "web"}, {"web<n><f><sg>", "web"}});
   // jefe, of both genders, keeps the gender of the form translated.
   d.es_ca_bilingual += "--\n" + AttOf({{"cabeza<n><f>", "cap<n><m>"}, {"comando<n>", "comando<n>"},
-                                        {"jefe<n>", "cap<n>"}});
+                                        {"jefe<n>", "cap<n>"}, {"web<n>", "web<n>"}});
   const std::map<long long, std::string> kMasculine{{host::FLX_MSIN, "cap"}, {host::FLX_MPLU, "caps"}};
   const std::map<long long, std::string> kBoth{
       {host::FLX_MSIN, "cap"}, {host::FLX_FSIN, "cap"}, {host::FLX_MPLU, "caps"}, {host::FLX_FPLU, "caps"}};
+  const std::map<long long, std::string> kWebBoth{{host::FLX_MSIN, "web"}, {host::FLX_FSIN, "web"}};
   const struct {
     std::string_view hand_made;
     std::string_view comando;                   // its first target
     std::map<long long, std::string> cabeza;    // the forms of its first target
     std::map<long long, std::string> ordre;     // those of comando's, when ordre
+    std::map<long long, std::string> web;       // those of web's first target
   } kCases[] = {
-      {"", "comando", kMasculine, {}},
+      {"", "comando", kMasculine, {}, kWebBoth},
       {"# a comment\n\ncomando<n><m>  ordre<n><f>\n", "ordre", kMasculine,
-       {{host::FLX_FSIN, "ordre"}}},
+       {{host::FLX_FSIN, "ordre"}}, kWebBoth},
       // Without a gender the target keeps the form's.
-      {"comando<n>\tordre<n>", "ordre", kMasculine, {{host::FLX_MSIN, "ordre"}, {host::FLX_FSIN, "ordre"}}},
+      {"comando<n>\tordre<n>", "ordre", kMasculine, {{host::FLX_MSIN, "ordre"}, {host::FLX_FSIN, "ordre"}},
+       kWebBoth},
       // The hand-made row of cabeza names the genders of the dictionary's.
-      {"cabeza<n><f>  cap<n><f>\n", "comando", kBoth, {}},
+      {"cabeza<n><f>  cap<n><f>\n", "comando", kBoth, {}, kWebBoth},
+      // The hand-made row of web, of both genders, names its target's.
+      {"web<n><mf>  web<n><m>\n", "comando", kMasculine, {}, {{host::FLX_MSIN, "web"}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.hand_made);
@@ -1450,6 +1458,7 @@ TEST(ImportRankingTest, HandMadeTranslationsComeFirstAndANamedGenderIsKept) {
       EXPECT_EQ(c.ordre, FirstTargetForms(dir, "comando"));
     }
     EXPECT_EQ(kBoth, FirstTargetForms(dir, "jefa"));
+    EXPECT_EQ(c.web, FirstTargetForms(dir, "web"));
     EXPECT_EQ("casa", FirstTarget(dir, "casa"));  // the other entries keep theirs
     const bool counted =
         report.kept.items().contains("d set: hand-made translation, first of its word");
@@ -1671,7 +1680,7 @@ TEST(ImportRankingTest, ANounTranslatedInOneGenderAloneIsKeptWhole) {
                                      {"escolta<n><f><pl>", "escoltes"}, {"escolta<n><mf><pl>", "escoltes"},
                                      {"cap<n><m><sg>", "cap"}, {"cap<n><f><sg>", "cap"}});
   d.es_ca_bilingual += "--\n" + AttOf({{"escucha<n><f>", "escolta<n><f>"}, {"cabeza<n><f>", "cap<n><m>"},
-                                        {"jefe<n>", "cap<n>"}});
+                                        {"jefe<n>", "cap<n>"}, {"web<n>", "web<n>"}});
   TempDir dir;
   const ImportReport report = Import(d, dir.path(), 2);
   // The translation keeps the gender its pair names.

@@ -701,16 +701,41 @@ class DirectionBuilder {
   // 'm' or 'f' where the source noun has one gender and every bilingual pair
   // that leads to the target names the same gender of it (cabeza<n><f>:
   // cap<n><m>, the head, while the Catalan noun cap also has the feminine of
-  // la cap, the woman in charge); 0 where the target keeps the gender of
-  // the form translated.
+  // la cap, the woman in charge), or where the source is a noun of both
+  // genders written alike and the hand-made rows that lead to the target
+  // name one gender of it (web<n><mf>: web<n><f>; el web: la web); 0 where
+  // the target keeps the gender of the form translated.
   char NamedGender(const Entry& e, const Entry& t) const {
     char source_gender = 0;
     for (const std::string& tags : e.tag_sets) {
       const char g = TagsGender(tags);
-      if (g == 0 || (source_gender != 0 && g != source_gender)) return 0;
+      if (g == 0) return HandMadeGender(e, t);
+      if (source_gender != 0 && g != source_gender) return 0;
       source_gender = g;
     }
     return PairsGender(e, t);
+  }
+
+  // The gender every hand-made pair from the noun `e` of both genders
+  // (<mf>) to the noun `t` names of the target, where `t` has forms of it;
+  // else 0.
+  char HandMadeGender(const Entry& e, const Entry& t) const {
+    const int target_class = t.part & 255;
+    if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
+        !e.joins.empty())
+      return 0;
+    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    if (pairs == nullptr) return 0;
+    char named = 0;
+    for (const BilPair& p : *pairs) {
+      if (!p.hand_made || p.target_lemma != t.lemma || p.source_tags.find("<mf>") == std::string::npos) continue;
+      const char g = TagsGender(p.target_tags);
+      if (g == 0 || (named != 0 && g != named)) return 0;
+      named = g;
+    }
+    if (named == 0) return 0;
+    const auto of_gender = [named](const auto& f) { return GenderOf(f.first) == named && !f.second.empty(); };
+    return std::ranges::any_of(t.forms, of_gender) ? named : 0;
   }
 
   // Whether the target `t` has forms of a gender other than `gender` ('m'
