@@ -2406,14 +2406,18 @@ namespace {
 
 // The Catalan nouns of a sound, which sentir hears, Spanish oír (quan sent
 // les campanes: cuando oye las campanas; vaig sentir un soroll: oí un
-// ruido), where sentir is feeling (sento fred: siento frío); in byte order
-// of the code page (música after motor).
+// ruido), where sentir is feeling (sento fred: siento frío).
+// The things that ring, and the calls they ring with, are heard too
+// (no he sentit el despertador: no he oído el despertador; no vaig sentir el
+// mòbil: no oí el móvil); in byte order of the code page (mòbil after motor).
 constexpr NounVerb kSoundsHeard[] = {
-    {"alarma", "oír"}, {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"},
-    {"cants", "oír"}, {"cançons", "oír"}, {"cançó", "oír"}, {"crit", "oír"}, {"crits", "oír"}, {"explosió", "oír"},
-    {"lladruc", "oír"}, {"lladrucs", "oír"}, {"motor", "oír"}, {"música", "oír"}, {"passos", "oír"},
-    {"remor", "oír"}, {"sirena", "oír"}, {"sirenes", "oír"}, {"so", "oír"}, {"soroll", "oír"}, {"sorolls", "oír"},
-    {"timbre", "oír"}, {"tro", "oír"}, {"trons", "oír"}, {"veu", "oír"}, {"veus", "oír"}, {"xiulet", "oír"}};
+    {"alarma", "oír"}, {"alarmes", "oír"}, {"campana", "oír"}, {"campanes", "oír"}, {"cant", "oír"}, {"cants", "oír"},
+    {"cançons", "oír"}, {"cançó", "oír"}, {"crit", "oír"}, {"crits", "oír"},
+    {"despertador", "oír"}, {"despertadors", "oír"}, {"explosió", "oír"}, {"lladruc", "oír"}, {"lladrucs", "oír"},
+    {"motor", "oír"}, {"mòbil", "oír"}, {"música", "oír"}, {"passos", "oír"}, {"remor", "oír"}, {"sirena", "oír"},
+    {"sirenes", "oír"}, {"so", "oír"}, {"soroll", "oír"}, {"sorolls", "oír"}, {"telèfon", "oír"}, {"timbre", "oír"},
+    {"tro", "oír"}, {"trons", "oír"}, {"trucada", "oír"}, {"trucades", "oír"}, {"veu", "oír"}, {"veus", "oír"},
+    {"xiulet", "oír"}};
 static_assert(std::ranges::is_sorted(kSoundsHeard, {}, &NounVerb::noun));
 
 // The Catalan infinitives of a sound made, which sentir before them hears

@@ -3113,6 +3113,9 @@ TEST(CatalanSensesTest, SentirOfASoundIsOir) {
       {"Sentia cantar el gall.", U8(u8"Oía cantar el gallo.")},
       {"He sentit dir que ve.", U8(u8"He oído decir que viene.")},
       {"No sento la teva veu.", "No oigo tu voz."},
+      // what rings, and the call
+      {U8(u8"No he sentit el despertador ni el mòbil."), U8(u8"No he oído el despertador ni el móvil.")},
+      {U8(u8"No vaig sentir el telèfon. No he sentit la trucada."), U8(u8"No oí el teléfono. No he oído la llamada.")},
       {U8(u8"Quan sento aquesta cançó, ploro."), U8(u8"Cuando oigo esta canción, lloro.")},
       {U8(u8"Ho he sentit a la ràdio."), U8(u8"Lo he oído en la radio.")},
       {U8(u8"Ho vam sentir a les notícies."), U8(u8"Lo oímos en las noticias.")},
