@@ -710,6 +710,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"La policia busca el responsable.", U8(u8"La policía busca al responsable.")},
       {"Han trobat aviat els responsables del robatori.", "Han encontrado pronto a los responsables del robo."},
       {"Truqueu el propietari o un professional.", "Llamad al propietario o a un profesional."},
+      // those who take part, win, come or stand for a post, and those a mishap touches
+      {"Vam felicitar els guanyadors i van rescatar els excursionistes.",
+       "Felicitamos a los ganadores y rescataron a los excursionistas."},
+      {"Han triat el candidat. Va saludar els assistents. Ajudeu els afectats.",
+       U8(u8"Han elegido al candidato. Saludó a los asistentes. Ayudad a los afectados.")},
       // so does an animal one keeps
       {"Ha portat el gos al veterinari.", "Ha llevado al perro al veterinario."},
       {"Busco el meu gat.", "Busco a mi gato."},
