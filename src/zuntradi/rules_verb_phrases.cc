@@ -2384,12 +2384,13 @@ bool TriReTirar(std::string_view persona, std::string_view pro) {
 namespace {
 
 // The Catalan nouns of the papers one fills in, which Spanish rellena
-// (ompliu el formulari: rellenad el formulario), where omplir a thing is
-// llenar (omple el got: llena el vaso); in byte order of the code page
-// (imprès after impresos).
+// (ompliu el formulari: rellenad el formulario; omplint el full: rellenando
+// la hoja), where omplir a thing is llenar (omple el got: llena el vaso); in
+// byte order of the code page (imprès after impresos).
 constexpr NounVerb kPapersFilledIn[] = {
     {"enquesta", "rellenar"},   {"enquestes", "rellenar"},   {"fitxa", "rellenar"},
     {"fitxes", "rellenar"},     {"formulari", "rellenar"},   {"formularis", "rellenar"},
+    {"full", "rellenar"},       {"fulls", "rellenar"},
     {"impresos", "rellenar"},   {"imprès", "rellenar"},    {"qüestionari", "rellenar"},
     {"qüestionaris", "rellenar"}, {"sol·licitud", "rellenar"}, {"sol·licituds", "rellenar"}};
 static_assert(std::ranges::is_sorted(kPapersFilledIn, {}, &NounVerb::noun));

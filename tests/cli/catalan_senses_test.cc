@@ -3228,6 +3228,8 @@ TEST(CatalanSensesTest, FillingInAPaperAndTheCauseOfWhatWasDone) {
       {U8(u8"Ompliu la sol·licitud."), "Rellenad la solicitud."},
       {U8(u8"Quan ompliu l'imprès, signeu-lo."), U8(u8"Cuando rellenéis el impreso, firmadlo.")},
       {"He omplert el formulari.", "He rellenado el formulario."},
+      {"Podeu delegar el vot omplint el full de la carpeta.",
+       U8(u8"Podéis delegar el voto rellenando la hoja de la carpeta.")},
       {"Omple el got d'aigua.", "Llena el vaso de agua."},
       {"El van multar per haver aparcat malament.", "Lo multaron por haber aparcado mal."},
       {U8(u8"Per haver-hi tanta gent, va anar bé."), "Por haber tanta gente, fue bien."},
