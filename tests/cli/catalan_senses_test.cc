@@ -498,6 +498,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
+      {U8(u8"Vam menjar uns flaons. Va fer una esmaixada espectacular."),
+       U8(u8"Comimos unos flaones. Hizo un mate espectacular.")},
       {U8(u8"A les dues es dispararà una mascletà. Tireu-hi un rajolí d'oli."),
        U8(u8"A las dos se disparará una mascletá. Echad un chorro de aceite.")},
       // the Valencian festival figure el cabut; the participle of cabre stays after ha and hi ha

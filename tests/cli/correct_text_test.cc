@@ -72,6 +72,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"La meva tieta i els tiets de Girona, amb uns pastissets.\n"), ""},
       {U8(u8"El meu tio i els tios del poble, amb una coca.\n"), ""},
       {U8(u8"Una paella amb garrofó; l'àvia viu abaix.\n"), ""},
+      {U8(u8"Uns flaons de Morella i un flaó; una esmaixada del pivot.\n"), ""},
       {"Una paella amb bajoqueta; dues bajoquetes i un quilo de nesples.\n", ""},
       {U8(u8"La dolçaina i el tabal; l'olor de tarongina. Cal menejar-ho bé. Anaven de bracet.\n"), ""},
       {"Hi ha un nesprer i un magraner; melons i sandies.\n", ""},
