@@ -93,8 +93,10 @@ static_assert(std::ranges::is_sorted(kDegreeOfHow));
 constexpr std::string_view kImperativeOfTu = "IMP2";
 
 // The words that open the clause a verb of saying or giving has for its
-// object (els he dit que vinguin; els explicaré com es fa).
-constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
+// object (els he dit que vinguin; els explicaré com es fa; els explicarà
+// quins animals hi viuen); in byte order of the code page (què last).
+constexpr std::string_view kClauseOpeners[] = {"com",  "on",   "quan",  "quant", "quanta", "quantes", "quants", "que",
+                                               "qui",  "quin", "quina", "quines", "quins", "què",     "si"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
 // The adjectives that date a noun of time (la setmana passada, l'any

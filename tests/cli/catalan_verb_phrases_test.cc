@@ -645,6 +645,10 @@ TEST(CatalanVerbPhrasesTest, ThePluralIndirectObjectIsLes) {
       // els before a verb of saying or giving and the clause it says
       {"Els vaig dir que no.", "Les dije que no."},
       {U8(u8"Els explicaré com es fa."), U8(u8"Les explicaré cómo se hace.")},
+      {U8(u8"La monitora els explicarà quins animals viuen a la marjal."),
+       U8(u8"La monitora les explicará qué animales viven en el marjal.")},
+      {U8(u8"Els diré quin dia vindré i quantes places queden."),
+       U8(u8"Les diré qué día vendré y cuántas plazas quedan.")},
       {"Els va contestar que no.", U8(u8"Les contestó que no.")},
       {U8(u8"Els vaig respondre que sí."), U8(u8"Les respondí que sí.")},
       // and with no clause after it, where no plural thing before els is
