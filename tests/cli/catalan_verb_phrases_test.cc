@@ -719,6 +719,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
        "Felicitamos a los ganadores y rescataron a los excursionistas."},
       {"Han triat el candidat. Va saludar els assistents. Ajudeu els afectats.",
        U8(u8"Han elegido al candidato. Saludó a los asistentes. Ayudad a los afectados.")},
+      // rodear and complacer take the a of their person too
+      {"La policia va envoltar els lladres.", U8(u8"La policía rodeó a los ladrones.")},
+      {"Sembla afegida per complaure el lector.", U8(u8"Parece añadida para complacer al lector.")},
       // so does an animal one keeps
       {"Ha portat el gos al veterinari.", "Ha llevado al perro al veterinario."},
       {"Busco el meu gat.", "Busco a mi gato."},
