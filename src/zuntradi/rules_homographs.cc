@@ -333,13 +333,22 @@ bool NounPhraseAt(long k) {
   return IsDeterminer(part) || Low(part) == host::PART_CONTR || NounOrAdjectiveAt(k);
 }
 
+// The Catalan verb forms that spell a noun the dictionary holds only in
+// set phrases (pot de vidre: tarro de cristal), read as that noun.
+constexpr std::string_view kVerbFormsOfPhraseNouns[] = {"pot", "pots"};
+static_assert(std::ranges::is_sorted(kVerbFormsOfPhraseNouns));
+
 // The word `k` places after the cursor is a word the dictionary lacks:
-// letters or digits, of no class.
+// letters or digits, of no class, and no verb's form either, which the
+// classes leave out, but for one that a noun spells too (qualsevol sap:
+// cualquiera sabe; cap vindrà: ninguno vendrá; qualsevol pot de vidre).
 bool UnknownWordAt(long k) {
   const std::string& written = zungl.paltext(k);
   if (written.empty() || zungl.paldic(k).empty()) return false;
   const auto first = static_cast<unsigned char>(written.front());
-  return (std::isalnum(first) || first >= 0xC0) && CatalanWord(k).part == 0;
+  if (!(std::isalnum(first) || first >= 0xC0) || CatalanWord(k).part != 0) return false;
+  const std::string lowered = host::LCase(written);
+  return !CatalanVerb(lowered).verb || In(kVerbFormsOfPhraseNouns, lowered) || HasNounReading(lowered);
 }
 
 bool Plural(int flexio) { return flexio >= host::FLX_MPLU; }

@@ -314,6 +314,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Una noia em va preguntar on era l'andana, però no n'havia vist cap."),
        U8(u8"Una chica me preguntó dónde estaba el andén, pero no había visto ninguno.")},
       {"No hi ha cap ID.", U8(u8"No hay ningún ID.")},  // a word the dictionary lacks
+      {U8(u8"Cap vindrà."), U8(u8"Ninguno vendrá.")},  // a verb's form is no word it lacks
       // a noun of both genders (clau, the nail and the key) takes the
       // gender of its adjective; an adjective of a masculine noun keeps it
       {U8(u8"No hi ha cap clau primària."), U8(u8"No hay ninguna clave primaria.")},
@@ -2245,6 +2246,9 @@ TEST(CatalanReadingsTest, QualsevolIsCualquieraAfterItsNounOrAlone) {
       {"Qualsevol pot fer-ho.", "Cualquiera puede hacerlo."},
       {"Qualsevol pot entrar.", "Cualquiera puede entrar."},
       {"Qualsevol pot de vidre.", "Cualquier tarro de cristal."},
+      // before a verb's form, of which it is the subject or which follows its noun
+      {"Qualsevol sap que no.", "Cualquiera sabe que no."},
+      {"Un dia qualsevol fa sol.", U8(u8"Un día cualquiera hace sol.")},
       // a bare noun before it is of another phrase, before a bare noun
       {"Vine a casa qualsevol tarda.", "Ven a casa cualquier tarde."},
       {U8(u8"Passa per l'oficina qualsevol dia."), U8(u8"Pasa por la oficina cualquier día.")},
