@@ -1719,7 +1719,28 @@ bool AfterFeminineDeterminer() { return In(kFeminineDeterminers, host::LCase(zun
 
 }  // namespace
 
+// The Catalan articles and demonstratives that open the object of the verb
+// forçar, before which força opening its clause or after its subject is
+// the verb (Força les portes: Fuerza las puertas; el lladre força la porta:
+// el ladrón fuerza la puerta), where the adverb grades the verb before it
+// (m'agrada força la música: me gusta bastante la música).
+constexpr std::string_view kOpenersOfAnObject[] = {"aquell", "aquella", "aquelles", "aquells", "aquest", "aquesta",
+                                                   "aquestes", "aquests", "el", "els", "la", "les", "un", "una"};
+static_assert(std::ranges::is_sorted(kOpenersOfAnObject));
+
+bool ForcarBeforeItsObject() {
+  const std::string next = host::LCase(zungl.paltext(1));
+  if (!In(kOpenersOfAnObject, next) && !next.starts_with("l'")) return false;
+  if (host::LineEndAfter(0)) return false;
+  const int before = Low(zuntrad::TrPartVal(zungl.paldic(-1), 0).part);
+  return OpensSentence() || before == host::PART_SUBS || before == host::PART_SUBSADJ;
+}
+
 bool TriReForca() {
+  if (ForcarBeforeItsObject()) {
+    WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (!AfterFeminineDeterminer() && (!NounPhraseBefore() || NounOrAdjectiveAfter())) return ForcaQuantifies();
   WriteInCase(kFuerza, zungl.infcomplact.tipoletra);
   return SI;

@@ -943,6 +943,11 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Té força fitxers."), "Tiene bastantes ficheros."},
       {U8(u8"Té força gent."), "Tiene bastante gente."},
       {U8(u8"És força gran."), "Es bastante grande."},
+      // the verb before an article or a demonstrative, opening its clause or
+      // after its subject
+      {U8(u8"Força les portes."), "Fuerza las puertas."},
+      {U8(u8"Força aquesta porta."), "Fuerza esta puerta."},
+      {U8(u8"El lladre força la porta."), U8(u8"El ladrón fuerza la puerta.")},
       // after ser or estar, the participle of a form that is also a noun
       {"Cal que sigui passada.", "Es necesario que sea pasada."},
       {U8(u8"La clau ha de ser passada pel filtre."), "La clave debe ser pasada por el filtro."},
