@@ -75,7 +75,8 @@ TEST_F(HomographsTest, ForcaIsTheNounAfterADeterminerOrAPreposition) {
       {"de [força] casa", "de [força] casa", false},  // a noun after: the determiner (amb força gent)
       {"de [força] ràpid", "de [força] ràpid", false},  // an adjective after
       {"casa [força] .", "casa [força] .", false},      // after a noun: the adverb
-      {"[força] la casa", "[força] la casa", false},    // first: the dictionary's
+      {"[força] la casa", "[fuerza] la casa", true},    // first before an article: the verb
+      {"casa [força] la casa", "casa [fuerza] la casa", true},  // after its subject too
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
