@@ -207,6 +207,25 @@ bool MasculineSubjectOfSer() {
   return false;
 }
 
+// The persons of a verb whose subject is not the que before it: the
+// speaker's and the listener's, of the singular and the plural.
+constexpr std::string_view kPersonsBesideQue = "1245";
+
+// After a preposition that opens its sentence or follows no noun, "el que"
+// whose que is the object of a verb of the speaker or the listener after
+// it stands for no noun said before: the thing (Amb el que sé ara: Con lo
+// que sé ahora; no estic d'acord amb el que dius: con lo que dices), where
+// after a noun it may be that noun's (el color amb el que es dibuixa).
+bool ThingAfterPreposition(const std::string& before) {
+  if ((CatalanClass(before) & 255) != host::PART_PREP || host::LineEndAfter(1)) return false;
+  const std::string opening = zungen::PalabraOri(-2);
+  const bool opens = host::LineEndAfter(-2) || IsStop(opening) || zungen::InStr(kSentenceEnds, opening) > 0;
+  if (!opens && IsNoun(CatalanClass(host::LCase(opening)) & 255)) return false;
+  const std::string persona = CatalanVerb(host::LCase(zungen::PalabraEnLista(2))).persona;
+  if (persona.empty() || host::IsNonFinitePerson(persona) || persona.starts_with("IMP")) return false;
+  return zungen::InStr(kPersonsBesideQue, persona.substr(persona.size() - 1)) > 0;
+}
+
 // "el que" at the cursor says "what" (lo que), not "the one that": it opens
 // its line or sentence, or follows "si", "tot" or a verb, read in the Catalan it
 // was translated from (El que cal: Lo que hace falta; tot el que hi ha:
@@ -244,7 +263,8 @@ bool NeuterRelative() {
   // feu: sepáis exactamente lo que hacéis; indica només el que es faria:
   // solo lo que).
   const bool adverb = AdverbBefore() || (CatalanClass(before) & 255) == host::PART_ADV;
-  return adverb && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb;
+  if (adverb && CatalanVerb(host::LCase(zungen::PalabraOri(-2))).verb) return true;
+  return ThingAfterPreposition(before);
 }
 
 // The adjectives that after "el", alone or after més or menys, name what

@@ -1190,6 +1190,11 @@ TEST(CatalanReadingsTest, ElQueAndCaldreReadAsTheSentenceMeans) {
       {U8(u8"D'acord amb el que estableix l'article 12."), U8(u8"De acuerdo con lo que establece el artículo 12.")},
       {U8(u8"Estic d'acord amb el que has dit."), U8(u8"Estoy de acuerdo con lo que has dicho.")},
       {"Segons el que diu la llei.", U8(u8"Según lo que dice la ley.")},
+      // nor after another preposition that opens its sentence or follows no
+      // noun, before a verb of the speaker or the listener
+      {U8(u8"Amb el que sé ara ho faria diferent."), U8(u8"Con lo que sé ahora lo haría diferente.")},
+      {"Pensa en el que vas dir.", "Piensa en lo que dijiste."},
+      {"Estic content amb el que tinc.", "Estoy contento con lo que tengo."},
       {U8(u8"El criteri segons el qual es decideix."), U8(u8"El criterio según el cual se decide.")},
       // days counted from a date
       {U8(u8"En el termini de quinze dies hàbils comptadors a partir de l'endemà."),
