@@ -2083,6 +2083,29 @@ std::string VehicleAfterAmb() {
 
 }  // namespace
 
+// The nearest Catalan verb among the words before a pagès is one of going:
+// the countryside gone to (anem a pagès: vamos al campo), not the one
+// lived in (viu a pagès: vive en el campo).
+bool GoingToThePlace() {
+  for (long k = -2; k >= -kGoingReach - 1; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const VerbReading verb = CatalanVerb(host::LCase(zungen::PalabraOri(k)));
+    if (verb.verb) return In(kGoingVerbs, verb.infinitive);
+  }
+  return false;
+}
+
+bool TriRePages() {
+  if (host::LineEndAfter(-1) || !host::EqualIgnoringCase(zungen::PalabraOri(-1), "a")) return NO;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-1));
+  const bool going = GoingToThePlace();
+  zungen::DamePalabra(-1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(going ? "al" : "en", tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  WriteInCase(going ? "campo" : "el campo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 bool TriReAmb() {
   if (host::LineEndAfter(0) || !In(kVehicles, VehicleAfterAmb())) return TriRePalDu();
   for (long k = -1; k >= -kGoingReach; --k) {

@@ -20,6 +20,10 @@ bool TriReVi();
 // Mossos se hicieron cargo), not the waiters of mossos (els mossos del
 // restaurant: los mozos del restaurante).  SI then; NO otherwise.
 bool TriReMossos();
+// a pagès, of the place one lives in or goes to, is the countryside: en el
+// campo, al campo (viure a pagès: vivir en el campo; anem a pagès: vamos al
+// campo), not the farmer.
+bool TriRePages();
 
 // "hora" that the elided "de" before it was written against (d'hora, split
 // into de and hora), after a verb form that is no noun, is the adverb

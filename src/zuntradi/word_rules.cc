@@ -148,6 +148,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"nostres", TriReElSeuEtc},
     {"nou", TriReNumeral},
     {"on", TriReInterrogativa},
+    {"pagès", TriRePages},
     {"parada", TriReParada},
     {"parades", TriReParada},
     {"pas", TriRePas},

@@ -2972,12 +2972,16 @@ TEST(CatalanSensesTest, AloneIsSoloAndInARush) {
 }
 
 // casa de pagès, a farmhouse to stay in, is a casa rural; the pagès alone
-// the campesino.
+// the campesino; a pagès the countryside, lived in or gone to.
 TEST(CatalanSensesTest, AFarmhouseIsACasaRural) {
   ExpectCatalanTranslations({
       {U8(u8"Hem llogat una casa de pagès."), "Hemos alquilado una casa rural."},
       {U8(u8"Les cases de pagès de l'Empordà."), U8(u8"Las casas rurales del Ampurdán.")},
       {U8(u8"El pagès treballa la terra."), "El campesino trabaja la tierra."},
+      {U8(u8"Vull viure a pagès."), "Quiero vivir en el campo."},
+      {U8(u8"Tenim una casa a pagès."), "Tenemos una casa en el campo."},
+      {U8(u8"Vaig a pagès cada estiu."), "Voy al campo cada verano."},
+      {U8(u8"Se'n va anar a viure a pagès."), "Se fue a vivir en el campo."},
   });
 }
 
