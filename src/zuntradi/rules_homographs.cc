@@ -1383,7 +1383,25 @@ bool PainAt(long k) {
 
 }  // namespace
 
+// molt after echar de menos, the Spanish of trobar a faltar, grades the
+// verb where Spanish says it, before de menos (la vaig trobar a faltar
+// molt: la eché mucho de menos): de and menos move up one word each.
+bool MissedVeryMuch() {
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || !host::EqualIgnoringCase(zungl.paltext(-1), "menos") ||
+      !host::EqualIgnoringCase(zungl.paltext(-2), "de"))
+    return false;
+  const int tipoletra = zungl.infcomplact.tipoletra == host::TL_TODOMAYUS ? host::TL_TODOMAYUS : host::TL_TODOMINUS;
+  zungen::DamePalabra(-2);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("mucho", tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula("de", tipoletra), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  WriteInCase("menos", tipoletra);
+  return true;
+}
+
 bool TriReMolt() {
+  if (MissedVeryMuch()) return SI;
   // An adverb of degree stands before what it grades: at the end of its
   // clause molt is the adverb of quantity (m'ha fet riure molt: me ha
   // hecho reír mucho), whatever the word before.

@@ -1896,6 +1896,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"En són dos-centes."), "Son doscientas."},  // feminine with no noun after it
       {U8(u8"La trobaré molt a faltar."), U8(u8"La echaré mucho de menos.")},  // molt inside the set phrase
       {"Et trobo molt a faltar.", "Te echo mucho de menos."},
+      // molt after the set phrase grades it there too
+      {"La vaig trobar a faltar molt.", U8(u8"La eché mucho de menos.")},
+      {U8(u8"Et trobaré a faltar molt, mare."), U8(u8"Te echaré mucho de menos, madre.")},
       // the Balearic and the Valencian first person
       {"Et trob molt a faltar.", "Te echo mucho de menos."},
       {"Els trob a faltar.", "Los echo de menos."},
