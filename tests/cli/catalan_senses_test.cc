@@ -1733,6 +1733,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Els advocats són als jutjats."), U8(u8"Los abogados están en los juzgados.")},
       {"Treballa al tribunal.", "Trabaja en el tribunal."},
       {U8(u8"El nen és a la guarderia."), U8(u8"El niño está en la guardería.")},
+      {U8(u8"Vam esperar a urgències."), "Esperamos en urgencias."},  // the emergency department
       // the place itself, where one stands or a thing is kept
       {U8(u8"Els llibres són al seu lloc."), U8(u8"Los libros están en su lugar.")},
       {"Si jo fos al teu lloc, no hi aniria.", U8(u8"Si yo estuviera en tu lugar, no iría.")},
