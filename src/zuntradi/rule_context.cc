@@ -1202,6 +1202,14 @@ bool IsOrdinalWord(std::string_view word) { return host::InListLowered(word, kOr
 
 bool IsDeterminer(int part) { return (part & 255) == host::PART_DET || (part & 255) == host::PART_ART; }
 
+namespace {
+// The Spanish nouns of AskingNounAt.
+constexpr std::string_view kAskingNouns[] = {"idea"};
+static_assert(std::ranges::is_sorted(kAskingNouns));
+}  // namespace
+
+bool AskingNounAt(long k) { return host::InList(host::LCase(zungen::PalabraEnLista(k)), kAskingNouns); }
+
 bool SpanishConjunctionAt(long k) {
   return host::InList(host::LCase(zungen::PalabraEnLista(k)), zuntrad::kSpanishCoordinatingConjunctions);
 }

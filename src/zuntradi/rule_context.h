@@ -300,6 +300,10 @@ bool IsDeterminer(int part);
 // The word `k` places from the cursor, Spanish already, is a coordinating
 // conjunction (y, e, o).
 bool SpanishConjunctionAt(long k);
+// The word `k` places from the cursor, Spanish already, is a noun whose de
+// brings in an indirect question, as a verb that asks does (no tinc ni idea
+// d'on són: no tengo ni idea de dónde están).
+bool AskingNounAt(long k);
 // The Catalan word `k` places from the cursor, a noun other than one of
 // time, closes a noun phrase of a determiner and it (la mare) whose
 // determiner opens the sentence or follows a conjunction (i la xiqueta):

@@ -3174,7 +3174,8 @@ bool TriReInterrogativa() {
   // interrogative (no sé amb qui parlar: no sé con quién hablar; no sé d'on
   // ve: no sé de dónde viene).
   const bool after_preposition =
-      In(kBeforeAskedInterrogative, before) && AsksIndirectly(host::LCase(zungen::PalabraEnLista(-2)));
+      In(kBeforeAskedInterrogative, before) &&
+      (AsksIndirectly(host::LCase(zungen::PalabraEnLista(-2))) || (before == "de" && AskingNounAt(-2)));
   if (before != kAbout && !AsksIndirectly(before) && !after_preposition && !JoinedToQuestion(row->spanish) &&
       !AfterThePersonAsked())
     return NO;

@@ -425,9 +425,11 @@ static_assert(std::ranges::is_sorted(kWhere));
 // possible: donde sea posible; on és utilitzat: donde es usado), or "de"
 // stands before "on", which asks for the origin (d'on ets: de dónde eres).
 // A noun after the elided article is the subject (on és l'estació?:
-// ¿dónde está la estación?).
+// ¿dónde está la estación?).  The de of a noun that asks is no origin (no
+// tinc ni idea d'on és: no tengo ni idea de dónde está).
 bool AfterWhere() {
-  if (!host::InListLowered(zungl.paltext(-1), kWhere) || host::EqualIgnoringCase(zungl.paltext(-2), "de")) return false;
+  if (!host::InListLowered(zungl.paltext(-1), kWhere)) return false;
+  if (host::EqualIgnoringCase(zungl.paltext(-2), "de") && !AskingNounAt(-3)) return false;
   const std::string& next = zungl.paldic(1);
   if (host::LCase(zungl.paltext(1)).starts_with("l'")) return true;
   return next.empty() || (!NounOrAdjective(CatalanWord(1).part) && !CatalanVerb(next).persona.starts_with("PART"));

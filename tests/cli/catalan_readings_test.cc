@@ -2372,6 +2372,9 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       // a preposition between the verb that asks and the interrogative
       {U8(u8"No sé amb qui parlar."), U8(u8"No sé con quién hablar.")},
       {"No sap d'on ve.", U8(u8"No sabe de dónde viene.")},
+      // and after the de of idea, which asks too, where ser is estar
+      {U8(u8"Tens idea d'on són?"), U8(u8"¿Tienes idea de dónde están?")},
+      {U8(u8"No tinc ni idea d'on és la farmàcia."), U8(u8"No tengo ni idea de dónde está la farmacia.")},
       // an object pronoun that spells an article before its verb
       {U8(u8"No sé on les he deixat."), U8(u8"No sé dónde las he dejado.")},
       {U8(u8"No sé quan els veuré."), U8(u8"No sé cuándo los veré.")},
