@@ -1057,6 +1057,55 @@ bool TriReLlevar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Spanish weak pronouns of the one a thing is taken from, and the
+// Catalan person digit of the subject each would be reflexive with ("" for
+// none: le and les are never reflexive).
+struct PersonTakenFrom {
+  std::string_view pronoun, reflexive_person;
+};
+constexpr PersonTakenFrom kPersonsTakenFrom[] = {
+    {"le", ""}, {"les", ""}, {"me", "1"}, {"nos", "4"}, {"os", "5"}, {"te", "2"},
+};
+static_assert(std::ranges::is_sorted(kPersonsTakenFrom, {}, &PersonTakenFrom::pronoun));
+
+// The Catalan nouns of what prendre takes of a person without taking it
+// away: a measure, a statement, details, an order, a hand held (li pren la
+// temperatura: le toma la temperatura; em pren la comanda: me toma el
+// pedido; li va prendre la mà: le tomó la mano; em prens el pèl: me tomas
+// el pelo).
+constexpr std::string_view kTakenWithoutTakingAway[] = {
+    "braç",    "comanda", "dades", "declaració", "empremtes", "lliçó",       "mesures", "mides",
+    "mà",      "paraula", "pols",  "pressió",    "pèl",       "relleu",      "temperatura", "tensió"};
+static_assert(std::ranges::is_sorted(kTakenWithoutTakingAway));
+
+}  // namespace
+
+bool TriRePrendre(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return NO;
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const auto taken_from = std::ranges::lower_bound(kPersonsTakenFrom, before, {}, &PersonTakenFrom::pronoun);
+  if (taken_from == std::end(kPersonsTakenFrom) || taken_from->pronoun != before) return NO;
+  const std::string person = TriPersonaMeta(persona);
+  if (person.empty() || person.starts_with("PART") || person == host::VB_INF || person.starts_with("GER")) return NO;
+  if (!taken_from->reflexive_person.empty() && person.ends_with(taken_from->reflexive_person)) return NO;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  std::string thing;
+  if (next.starts_with("l'")) {
+    thing = next.substr(2);
+  } else if (IsDeterminer(CatalanWord(1).part) && !host::LineEndAfter(1)) {
+    thing = host::LCase(zungen::PalabraEnLista(2));
+  } else {
+    return NO;
+  }
+  if (host::InList(thing, kTakenWithoutTakingAway)) return NO;
+  const std::string quitar = TriDamePersVb("quitar", person);
+  if (quitar.empty()) return NO;
+  WriteCurrent(quitar);
+  return SI;
+}
+
+namespace {
+
 // The clothes and things worn that one takes off (es treu l'abric: se
 // quita el abrigo).
 constexpr std::string_view kThingsWorn[] = {

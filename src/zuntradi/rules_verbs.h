@@ -186,6 +186,13 @@ bool TriReDic();
 // determiner follows and where a quantity grades how early or late (em
 // feia llevar molt d'hora: me hacía levantar muy temprano).
 bool TriReLlevar(std::string_view persona, std::string_view pro);
+// prendre at the cursor after the weak pronoun of another person than its
+// subject, before the determiner of a thing, takes it from that person,
+// Spanish quitar (em pren les joguines: me quita los juguetes; li van
+// prendre la cartera: le quitaron la cartera).  NO, and nothing changed,
+// elsewhere: tomar, which dictionary translation gives (em prenc un cafè:
+// me tomo un café; li pren la temperatura: le toma la temperatura).
+bool TriRePrendre(std::string_view persona, std::string_view pro);
 // treure at the cursor with a weak pronoun before it or attached and a
 // thing worn after it is taking it off, Spanish quitarse (es treu l'abric:
 // se quita el abrigo).  NO, and nothing changed, elsewhere: sacar, which

@@ -44,6 +44,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"plegar", TriRePlegar},
     {"poder", TriReCarrierOfHaverHi},
     {"portar", TriRePortar},
+    {"prendre", TriRePrendre},
     {"pujar", TriRePujar},
     {"recordar", TriReRecordar},
     {"reeixir", TriReReeixir},

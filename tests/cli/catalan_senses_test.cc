@@ -2697,6 +2697,10 @@ TEST(CatalanSensesTest, VerbsAndPhrasesOfSpeech) {
       {"Ens hem de llevar d'hora.", "Nos tenemos que levantar temprano."},
       {"Es va llevar tard.", U8(u8"Se levantó tarde.")},
       {"Em feia llevar molt d'hora.", U8(u8"Me hacía levantar muy temprano.")},
+      // prendre a thing from another person is quitar
+      {"Em pren les joguines.", "Me quita los juguetes."},
+      {"Li van prendre la cartera.", "Le quitaron la cartera."},
+      {U8(u8"Em van prendre el mòbil."), U8(u8"Me quitaron el móvil.")},
       {"A la terrassa hi ha una taula per a quatre.", "En la terraza hay una mesa para cuatro."},
       {"Els nens creixen molt de pressa.", U8(u8"Los niños crecen muy deprisa.")},
       {"L'atur ha baixat un dos per cent.", "El paro ha bajado un dos por ciento."},
