@@ -625,7 +625,9 @@ bool TriReViu() {
     return SI;
   }
   const std::string before = host::LCase(zungen::PalabraOri(-1));
-  if (!host::LineEndAfter(-1) && In(kPlacesBeforeViu, before)) {
+  // After the impersonal es, Spanish se already, viu is the verb, of no
+  // subject (Aquí es viu bé: Aquí se vive bien).
+  if (!host::LineEndAfter(-1) && (In(kPlacesBeforeViu, before) || host::EqualIgnoringCase(zungl.paldic(-1), "se"))) {
     WriteInCase("vive", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -71,6 +71,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Hi viu molta gent.", "Vive mucha gente."},
       // and after an adverb of place, its subject after it
       {U8(u8"Allà dalt viu la meua tia."), U8(u8"Allí arriba vive mi tía.")},
+      // and after the impersonal es, of no subject
+      {U8(u8"Aquí es viu bé."), U8(u8"Aquí se vive bien.")},
+      {U8(u8"En aquest poble es viu tranquil."), U8(u8"En este pueblo se vive tranquilo.")},
       {U8(u8"El fill ja no viu aquí."), U8(u8"El hijo ya no vive aquí.")},
       {U8(u8"Ja no viu aquí."), U8(u8"Ya no vive aquí.")},
       {U8(u8"El meu germà viu lluny."), "Mi hermano vive lejos."},
