@@ -146,9 +146,10 @@ bool OwnReflexiveOnto(std::string_view pro, std::string_view persona) {
 }
 
 // Two words after the verb, these make it "go down" (baixar les escales)
-// or "take down" (bajar la basura: baixar les escombraries) even after an
-// article.
-constexpr std::string_view kStairs[] = {"basura", "escaleras", "escalones"};
+// or "take down" what one carries (bajar la basura: baixar les escombraries;
+// bajó la maleta: va baixar la maleta) even after an article.
+constexpr std::string_view kStairs[] = {"basura",    "bolsa",     "bolsas", "caja",    "cajas",   "equipaje",
+                                        "escaleras", "escalones", "maleta", "maletas", "mochila", "mochilas"};
 static_assert(std::ranges::is_sorted(kStairs));
 constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticles));

@@ -76,6 +76,7 @@ TEST_F(VerbRulesTest, EachVerbTakesTheCatalanVerbItsContextAsksFor) {
       // bajar
       {"bajar la persiana", "abaixar la persiana"},
       {"bajar las escaleras", "baixar les escales"},
+      {"bajar la maleta", "baixar la maleta"},  // a thing taken down, not lowered
       {"lo quiero bajar", "el vull abaixar"},
       {"bajarlo", "abaixar-lo"},
       {"bajar", "baixar"},
