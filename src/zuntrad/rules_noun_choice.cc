@@ -130,8 +130,11 @@ constexpr std::string_view kVerbsOfATeam[] = {
 static_assert(std::ranges::is_sorted(kWordsOfATeam) && std::ranges::is_sorted(kVerbsOfATeam));
 // The halves of a match, two words of their own which a computer's sentence
 // does not write (tras el primer tiempo, el equipo mejoró: l'equip; en la
-// prórroga: the extra time, a word alone).
-constexpr std::string_view kPairsOfATeam[] = {"primer tiempo", "segundo tiempo"};
+// prórroga: the extra time, a word alone), and the final after an article,
+// the last match of a cup (la final cuenta con dos equipos: dos equips),
+// where al final alone is the end of anything.
+constexpr std::string_view kPairsOfATeam[] = {"la final",      "las finales",    "primer tiempo",
+                                              "segundo tiempo", "una final"};
 static_assert(std::ranges::is_sorted(kPairsOfATeam));
 // The nouns of a part of a team or of the one who leads it, before de and
 // the noun (formar parte de su equipo: formar part del seu equip; el jefe

@@ -704,6 +704,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El equipo ganó el partido."), {"L'equip va guanyar el partit."}},
       {U8(u8"El equipo bajó a segunda división."), {U8(u8"L'equip va baixar a segona divisió.")}},
       {"El portero del equipo.", {"El porter de l'equip."}},
+      {"La final cuenta con dos equipos.", {"La final compta amb dos equips."}},  // the last match of a cup
 // the day between the verb of travelling and en before a vehicle
       {U8(u8"Llegaremos el viernes en el último tren."), {U8(u8"amb l'últim tren.")}},
       {"Trabajo el lunes en el tren.", {"al tren."}},
