@@ -82,7 +82,15 @@ bool TrReQuienes() {
     WriteCurrent("els qui");
     return SI;
   }
-  const int low = LowClass(TrPartVal(before, 0));
+  const PartFlexio word = TrPartVal(before, 0);
+  const int low = LowClass(word);
+  // A noun of a thing before the preposition is no person quienes stands
+  // for: the preposition is the verb's, and quienes names whoever it says
+  // (ofrecer ayudas a quienes quieran: oferir ajudes als qui vulguin).
+  if (k == -2 && word.part == host::PART_SUBS) {
+    WriteCurrent("els qui");
+    return SI;
+  }
   if (low == host::PART_SUBS || low == host::PART_NOMPR || low == host::PART_PRON || low == host::PART_SUBSADJ)
     return NO;
   WriteCurrent("els qui");

@@ -24,8 +24,10 @@ bool TrReQuien();
 
 // "quienes" with no noun or pronoun before it, nor before the preposition
 // before it, is the free relative "els qui" (quienes lo sepan: els qui ho
-// sàpiguen; para quienes lo necesiten: per als qui ho necessitin); after
-// one, NO: the dictionary's "qui" (los amigos con quienes viajé: amb qui).
+// sàpiguen; para quienes lo necesiten: per als qui ho necessitin), nor
+// with a noun of a thing before the preposition (ofrecer ayudas a quienes
+// quieran: oferir ajudes als qui vulguin); after a noun of a person or a
+// pronoun, NO: the dictionary's "qui" (los amigos con quienes viajé: amb qui).
 // After a noun and a comma, "els quals" or "les quals" by its gender (los
 // alumnos, quienes llegaron: els alumnes, els quals van arribar).
 bool TrReQuienes();

@@ -3454,6 +3454,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {"Sin embargo, quienes se quedan no se quejan.", U8(u8"No obstant això, els qui es queden no es queixen.\n")},
       {"Por eso, quienes quieran participar deben apuntarse.",
        U8(u8"Per això, els qui vulguin participar han d'apuntar-se.\n")},
+      // and after a preposition that follows a noun of a thing
+      {"Daremos un premio a quienes terminen.", "Donarem un premi als qui acabin.\n"},
+      {"Los nombres de quienes aprobaron.", "Els noms dels qui van aprovar.\n"},
       {"Los alumnos, quienes llegaron tarde.", "Els alumnes, els quals van arribar tard.\n"},
       {"Las alumnas, quienes llegaron tarde.", "Les alumnes, les quals van arribar tard.\n"},
   };
