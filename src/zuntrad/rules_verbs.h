@@ -103,6 +103,10 @@ bool TrReCruzar(std::string_view persona, std::string_view pro);
 // tender: estendre, but tendir before a or hacia (tiende a olvidar).
 bool TrReTender(std::string_view persona, std::string_view pro);
 
+// desatar: "desfermar" of what breaks out (desató la euforia: va desfermar
+// l'eufòria); NO elsewhere, for the dictionary's deslligar.
+bool TrReDesatar(std::string_view persona, std::string_view pro);
+
 // quitar with the reflexive of its own person, taking something off
 // oneself (quítate el abrigo: treu-te l'abric): "treure"; NO otherwise.
 bool TrReQuitar(std::string_view persona, std::string_view pro);

@@ -457,6 +457,36 @@ bool TrReTender(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// --- desatar ---
+
+// The Spanish nouns of what breaks out, a storm, a fight or a feeling that
+// spreads, which desatar lets loose (desató la euforia: va desfermar
+// l'eufòria; se desató una tormenta: es va desfermar una tempesta).
+constexpr std::string_view kWhatBreaksOut[] = {
+    "alegría", "caos", "conflicto", "crisis", "críticas", "debate", "entusiasmo", "euforia",
+    "furia", "guerra", "histeria", "indignación", "ira", "ola", "oleada", "pasiones",
+    "pasión", "polémica", "protestas", "pánico", "rabia", "revuelta", "risas", "tempestad",
+    "temporal", "tensiones", "tensión", "tormenta", "violencia",
+};
+static_assert(std::ranges::is_sorted(kWhatBreaksOut));
+
+}  // namespace
+
+// desatar before an article or a determiner and a noun of what breaks out
+// is desfermar; NO elsewhere, for the dictionary's deslligar of a knot or a
+// lace (desató los cordones: va deslligar els cordons).
+bool TrReDesatar(std::string_view persona, std::string_view pro) {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return NO;
+  const std::string& next = zungl.paldic(1);
+  const bool determiner = InWords(next, kSpanishArticles) || next == "un" || next == "una" ||
+                          (TrPart(next, 0).part & 255) == host::PART_DET;
+  if (!determiner) return NO;
+  if (!InWords(zungl.paldic(2), kWhatBreaksOut)) return NO;
+  return Write("desfermar", persona, pro);
+}
+
+namespace {
+
 // --- quitar ---
 
 // The Spanish object pronouns that may stand between the reflexive and the

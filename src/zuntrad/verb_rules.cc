@@ -62,6 +62,7 @@ constexpr VerbRule kVerbRules[] = {
     {"dar", TrReDar},
     {"deber", TrReDeber},
     {"desarrollar", TrReDesarrollar, EncliticPro::kNoRow},
+    {"desatar", TrReDesatar},
     {"despegar", TrReDespegar},
     {"detener", TrReDetener},
     {"doler", TrReDoler},

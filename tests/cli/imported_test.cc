@@ -555,6 +555,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // an article and a noun that spells a verb too are no pronoun and verb
       {U8(u8"Por las tardes bajamos al río."), {U8(u8"A la tarda baixem al riu.")}},
       {"Tengo que bajar la basura.", {"He de baixar les escombraries."}},  // taking it down
+      {U8(u8"Bajó las maletas del tren."), {"Va baixar les maletes del tren."}},  // and what one carries
+      // desatar of what breaks out: desfermar
+      {U8(u8"Aquel penalti desató la furia del público."), {U8(u8"va desfermar la fúria del públic.")}},
+      {U8(u8"Anoche se desató una tormenta."), {U8(u8"es va desfermar una tempesta.")}},
       // getting off oneself: baixar alone, the verb's own reflexive gone,
       // unless an object follows
       {U8(u8"Bájate del coche."), {"Baixa del cotxe."}},
