@@ -223,6 +223,39 @@ static_assert(std::ranges::is_sorted(kTastyForms, {}, &CuteForm::spanish));
 
 }  // namespace
 
+namespace {
+
+// The Spanish nouns of water, of a drink or a dish, which templado tells
+// lukewarm, tebi, where the dictionary's temperat is of a climate or a
+// person's temper (el agua templada: l'aigua tèbia; un clima templado: un
+// clima temperat).
+constexpr std::string_view kLukewarmThings[] = {
+    "agua", "baño", "biberón", "café", "caldo", "comida", "ducha", "infusión", "leche", "plato", "sopa", "tortilla",
+    "té",
+};
+static_assert(std::ranges::is_sorted(kLukewarmThings));
+constexpr CuteForm kLukewarmForms[] = {
+    {"templada", "tèbia"}, {"templadas", "tèbies"}, {"templado", "tebi"}, {"templados", "tebis"},
+};
+static_assert(std::ranges::is_sorted(kLukewarmForms, {}, &CuteForm::spanish));
+
+}  // namespace
+
+bool TrReTemplado() {
+  const CuteForm* form = FindSorted(kLukewarmForms, zungl.paldic(0), &CuteForm::spanish);
+  if (form == nullptr) return NO;
+  // The noun it qualifies, right before it or before its verb and article
+  // (sirva la sopa templada; la leche debe estar templada).
+  for (long at = -1; at >= -4 && !host::LineEndAfter(at); --at) {
+    const std::string before = host::LCase(zungen::PalabraOri(at));
+    if (before.empty()) return NO;
+    if (!host::InList(before, kLukewarmThings)) continue;
+    WriteCurrent(form->catalan);
+    return SI;
+  }
+  return NO;
+}
+
 bool TrReRico() {
   const CuteForm* form = FindSorted(kTastyForms, zungl.paldic(0), &CuteForm::spanish);
   if (form == nullptr) return NO;

@@ -43,6 +43,11 @@ bool TrReMono();
 // bona; está riquísimo: està boníssim), SI.  NO elsewhere, for the
 // dictionary's wealth, ric (es rico).
 bool TrReRico();
+// "templado", "templada" and their plurals with a noun of water, a drink or
+// a dish right before them or up to four words back: lukewarm, "tebi",
+// "tèbia", "tebis", "tèbies" (sirva la sopa templada: serveixi la sopa
+// tèbia), SI.  NO elsewhere, for the dictionary's temperat (clima templado).
+bool TrReTemplado();
 // "liado", "liada" and their plurals after a form of estar whose subject is
 // a person, or after one and adverbs of degree or time: busy, "enfeinat",
 // "enfeinada", "enfeinats", "enfeinades" (estoy muy liado: estic molt

@@ -882,6 +882,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El pastel está riquísimo."), {U8(u8"està boníssim.")}},
       {U8(u8"Es un hombre muy rico."), {U8(u8"És un home molt ric.")}},
       {U8(u8"Un hombre riquísimo."), {U8(u8"Un home riquíssim.")}},
+      // templado of water, a drink or a dish is lukewarm, tebi
+      {U8(u8"Tómese la leche templada."), {U8(u8"la llet tèbia.")}},
+      {U8(u8"El caldo ya está templado."), {U8(u8"El brou ja està tebi.")}},
       // liado after estar whose subject is a person is busy, enfeinat; of
       // a thing, with someone, or after a form a thing may take, embolicat
       {"Estoy muy liado esta semana.", {"Estic molt enfeinat aquesta setmana."}},
