@@ -173,6 +173,37 @@ int InflectionOfNounBefore() {
   return 0;
 }
 
+// The Spanish words of an exception before a quantity (todas menos dos),
+// and the prepositions that may repeat after them (en todas menos en dos).
+constexpr std::string_view kExceptions[] = {"excepto", "menos", "salvo"};
+static_assert(std::ranges::is_sorted(kExceptions));
+constexpr std::string_view kRepeatedPrepositions[] = {"a", "con", "de", "en", "para", "por"};
+static_assert(std::ranges::is_sorted(kRepeatedPrepositions));
+// The words of a whole before the exception that tell its gender.
+constexpr std::string_view kFeminineWholesBefore[] = {"ellas", "todas"};
+constexpr std::string_view kMasculineWholesBefore[] = {"ellos", "todos"};
+static_assert(std::ranges::is_sorted(kFeminineWholesBefore) && std::ranges::is_sorted(kMasculineWholesBefore));
+
+// The quantity at the cursor is what is left out of a whole (todas menos
+// dos; en todas menos en dos; todas las comunidades salvo dos): the
+// inflection of the whole, todas or todos up to three words back, else the
+// nearest plural noun back; 0 where no word of an exception stands before
+// it.
+int InflectionOfTheWholeExcepted() {
+  long at = -1;
+  if (host::LineEndAfter(at)) return 0;
+  if (host::InListLowered(zungen::PalabraOri(at), kRepeatedPrepositions)) --at;
+  if (host::LineEndAfter(at) || !host::InListLowered(zungen::PalabraOri(at), kExceptions)) return 0;
+  // todas or todos just before the exception or before its article and
+  // noun (todas las vecinas menos dos).
+  for (long k = at - 1; k >= at - 3 && !host::LineEndAfter(k); --k) {
+    const std::string whole = host::LCase(zungen::PalabraOri(k));
+    if (host::InList(whole, kFeminineWholesBefore)) return host::FLX_FPLU;
+    if (host::InList(whole, kMasculineWholesBefore)) return host::FLX_MPLU;
+  }
+  return InflectionOfNounBefore();
+}
+
 }  // namespace
 
 bool TrReDona() {
@@ -198,7 +229,11 @@ bool TrReDos() {
   // a demonstrative after it opens a phrase of its own, or is a pronoun,
   // whose noun the numeral does not count (vendí dos la semana pasada; los
   // dos la vieron: els dos la van veure).
-  const int flexio = alone || host::InListLowered(zungl.paldic(1), kPhraseOpeners) ? InflectionOfNounBefore()
+  // What is left out of a whole takes the whole's gender (todas menos dos:
+  // totes menys dues).
+  const int excepted = InflectionOfTheWholeExcepted();
+  const int flexio = excepted != 0 ? excepted
+                     : alone || host::InListLowered(zungl.paldic(1), kPhraseOpeners) ? InflectionOfNounBefore()
                                                                                         : CountedInflection();
   const bool feminine =
       UnderstoodFeminine() || (flexio != 0 ? flexio % 2 == 0 : EndsRangeOfHours() || HourOfAPartOfTheDay());

@@ -12,7 +12,8 @@ bool TrReDona();
 // word or a second numeral and a feminine word (dos o tres veces), before
 // "de" and a feminine whole (dos de ellas), after a feminine determiner
 // whose noun is understood (las dos, the hour; las otras dos) and at the end
-// of a range of hours (de nueve a dos); but with the Valencian
+// of a range of hours (de nueve a dos), and after menos, excepto or salvo
+// left out of a feminine whole (todas menos dos); but with the Valencian
 // demonstratives (which write dos for both genders); else it stays.
 // Always SI.
 bool TrReDos();

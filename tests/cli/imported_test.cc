@@ -2448,6 +2448,10 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
        U8(u8"Els senyals eren clars però només en vaig veure dos.\n")},
       {U8(u8"Compré cajas.\nTengo dos."), U8(u8"Vaig comprar caixes.\nEn tinc dos.\n")},
       {U8(u8"No, gracias, ya me he tomado dos."), U8(u8"No, gràcies, ja me n'he pres dos.\n")},  // no count of gracias
+      // what is left out of a whole takes its gender: todas, or the noun
+      {"Llegaron todas menos dos.", "Van arribar totes menys dues.\n"},
+      {U8(u8"Subió en todas menos en dos."), U8(u8"Va pujar en totes menys en dues.\n")},
+      {"Firmaron todas las vecinas salvo dos.", U8(u8"Van signar totes les veïnes excepte dues.\n")},
       {"Me ofrece dos.", "Me n'ofereix dos.\n"},
       {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
       {"Nos dio dos.", "Ens en va donar dos.\n"},
