@@ -323,9 +323,11 @@ int SpanishClass(long k, const std::string& pal, const std::string& before, cons
 // The Spanish indefinite pronouns of a person: the object of a verb of a
 // person right after its a (vi a alguien: vaig veure algú; no conozco a
 // nadie: no conec ningú; no veo a ninguno: no veig cap; llamé a cada uno:
-// vaig trucar cadascun).
-constexpr std::string_view kPersonPronouns[] = {"alguien", "alguna", "algunas", "alguno", "algunos",
-                                                "cada",    "nadie",  "ninguna", "ninguno", "uno"};
+// vaig trucar cadascun), and the relatives of whoever it is (expulsará a
+// quien no pague: expulsarà qui no pagui; ayuda a quienes lo necesitan:
+// ajuda els qui ho necessiten).
+constexpr std::string_view kPersonPronouns[] = {"alguien", "alguna",  "algunas", "alguno",  "algunos", "cada",
+                                                "nadie",   "ninguna", "ninguno", "quien",   "quienes", "uno"};
 static_assert(std::ranges::is_sorted(kPersonPronouns));
 
 // The Spanish words that end a noun phrase after an adjective: the

@@ -544,6 +544,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // alguien, nadie after a verb whose object is a person take no a
       {"Busco a alguien que sepa hablar.", {U8(u8"Busco algú que")}},
       {"No veo a nadie.", {U8(u8"No veig ningú.")}},
+      // nor quien, quienes, whoever it is
+      {U8(u8"Expulsarán a quien no pague."), {"Expulsaran qui no pagui."}},
+      {"Hay que ayudar a quienes lo necesitan.", {"Cal ajudar els qui ho necessiten."}},
       {"Dio un paseo.", {"Va fer una passejada."}},  // a set phrase before the rule
       {"Quiero bajar la persiana.", {"abaixar la persiana"}},
       {"El paro ha bajado este trimestre.", {"L'atur ha baixat aquest trimestre."}},  // a span of time is no object
