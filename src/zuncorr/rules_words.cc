@@ -1353,6 +1353,12 @@ constexpr std::string_view kAdverbiosTrasSujeto[] = {"encara", "gairebé", "ja",
                                                      "tampoc"};
 static_assert(std::ranges::is_sorted(kAdverbiosTrasSujeto));
 
+// The weak pronouns that may stand between a subject and its verb, after
+// its adverbs (ningú no ho sap, els nens ens miren, tothom hi va): no
+// article among them, which would bring in a noun.
+constexpr std::string_view kDebilesTrasSujeto[] = {"em", "ens", "es", "et", "hi", "ho", "li", "se", "us"};
+static_assert(std::ranges::is_sorted(kDebilesTrasSujeto));
+
 // The conjunctions that open another clause after the predicate (la meva
 // germana està cansat quan torna: cansada).
 constexpr std::string_view kConjuncionesTrasPredicado[] = {"perquè", "però", "quan", "si"};
@@ -2122,12 +2128,15 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // The auxiliaries of the periphrastic past, whose form in another person is
 // of anar, are left alone, and so is the copula before que, whose clause
 // may be its subject.  After a noun (`de_nombre`) so are haver, which has
-// rules of its own there, and any verb right before que.  With `llano`, for
+// rules of its own there, and any verb right before que, of an impersonal
+// subject after a topic (la Maria diuen que s'ha casat), but with
+// `ante_que`, after a subject of a quantifier, which is no topic (molta gent
+// pensen que: pensa).  With `llano`, for
 // a subject in the singular or a pronoun, a reading of the present subjunctive is left
 // out when the subject opens the sentence (el nen juguen: juga, not jugui),
 // and before a bare infinitive one of a verb that takes none (la nena poden
 // venir: pot, of poder, not poda, of podar).
-std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false) {
+std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false, bool ante_que = false) {
   if (SignoOFin(k)) return "";
   const std::string escrito = TextoEn(k);
   const std::string pal = PalabraDic(k);
@@ -2161,7 +2170,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
         return true;
       }))
     return "";
-  if (de_nombre && !SignoOFin(k + 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "que")) return "";
+  if (de_nombre && !ante_que && !SignoOFin(k + 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "que"))
+    return "";
   // The que of a comparison after més or menys brings in no such clause
   // (els meus germans és més petits que jo: són).
   bool que_despues = false, comparacion = false;
@@ -2477,6 +2487,9 @@ bool CoReSujetoPersona() {
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
+  for (const long fin = k + 2; k < fin && !SignoOFin(k) && TextoEn(k) == PalabraDic(k) &&
+                               InList(PalabraDic(k), kDebilesTrasSujeto);)
+    ++k;
   if (singular && !SoloTerceraPlural(k)) return SI;
   if (de_cosa && !VerboSinObjeto(k)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
@@ -2487,7 +2500,10 @@ bool CoReSujetoPersona() {
   const char persona = indefinido ? '3' : es_pronombre ? pronombre->persona : singular ? '3' : '6';
   const std::string auxiliar = AuxiliarEnPersona(k, persona);
   std::string forma =
-      !auxiliar.empty() ? auxiliar : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre);
+      !auxiliar.empty() ? auxiliar
+                        : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre,
+                                         InList(primera, kCuantificadoresDeSujetoSingular) ||
+                                             InList(primera, kCuantificadoresDeSujeto));
   // Before no infinitive such a form is the present of anar (jo va a casa:
   // vaig; nosaltres va al cine: anem).
   if (forma.empty() && es_pronombre) forma = AnarEnPersona(k, persona);

@@ -3023,6 +3023,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and molta or poca a collective noun of the singular
       {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
        U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
+      // also before que, where no topic is of an impersonal verb
+      {U8(u8"Molta gent pensen que és fàcil. Molts nens diu que no. La Maria diuen que s'ha casat.\n"),
+       U8(u8"-:1:12: Error de concordança [pensen] -> pensa\n-:1:44: Error de concordança [diu] -> diuen\n")},
       // a number between the article and the noun, as a possessive
       {U8(u8"Les dues germanes està casades. Els tres nens vol venir.\n"),
        U8(u8"-:1:19: Error de concordança [està] -> estan\n-:1:47: Error de concordança [vol] -> volen\n")},
@@ -3031,6 +3034,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:8: Error de concordança [estaven] -> estava\n-:1:32: Error de concordança [volen] -> vol\n"
           u8"-:1:50: Error de concordança [han] -> ha\n")},
       {U8(u8"Tothom sap que és veritat. No hi havia ningú. Ningú no ho sap.\n"), ""},
+      // weak pronouns between the subject and the verb
+      {U8(u8"Ningú no ho saben. Els nens es renta les mans. Nosaltres li escriu.\n"),
+       U8(u8"-:1:13: Error de concordança [saben] -> sap\n-:1:32: Error de concordança [renta] -> renten\n"
+          u8"-:1:61: Error de concordança [escriu] -> escrivim\n")},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
