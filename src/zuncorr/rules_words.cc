@@ -2644,6 +2644,28 @@ bool SoloAdjetivo(std::string_view pal, int flexio) {
          });
 }
 
+// The word's readings are adjectives in `flexio` and nouns of things in the
+// plural (nous: the adjective and the walnuts), at least one of each: after
+// a plural noun such a word is the adjective, a plural noun standing in no
+// apposition there (unes sabates nous: noves).  A noun of a person or in the
+// singular may (les paraules clau).
+bool AdjetivoONombrePlural(std::string_view pal, int flexio) {
+  const auto lecturas = Lecturas(pal);
+  bool adjetivo = false, nombre = false;
+  for (const Lectura& l : lecturas) {
+    const int clase = l.part & 255;
+    const int f = SinAlternativa(l.flexio);
+    if (clase == host::PART_ADJ && f == flexio) {
+      adjetivo = true;
+    } else if (l.part == host::PART_SUBS && (f == host::FLX_MPLU || f == host::FLX_FPLU)) {
+      nombre = true;
+    } else if ((l.part & 255) != host::PART_NOMPR && (l.part & host::PART_TOP) != host::PART_TOP) {
+      return false;
+    }
+  }
+  return adjetivo && nombre;
+}
+
 // One of the readings of `pal` is an adjective in `flexio`, whatever its
 // other readings.
 bool DeAdjetivo(std::string_view pal, int flexio) {
@@ -2975,8 +2997,18 @@ bool CoReNombreAdjetivo() {
   const auto adjetivo_en = [laxa](std::string_view pal, int f) {
     return laxa ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
   };
-  const int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
-  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio || !adjetivo_en(dic, flexio_adjetivo)) return SI;
+  int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
+  // After a plural noun an adjective that names things in the plural too is
+  // the adjective (unes sabates nous: noves).
+  const bool con_nombre_plural = flexio_adjetivo == host::FLX_NO && sujeto &&
+                                 (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) &&
+                                 AdjetivoONombrePlural(dic, OtroGenero(flexio));
+  if (con_nombre_plural) flexio_adjetivo = OtroGenero(flexio);
+  const bool de_plural = (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) &&
+                         flexio_adjetivo == OtroGenero(flexio) && AdjetivoONombrePlural(dic, flexio_adjetivo);
+  if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio ||
+      (!adjetivo_en(dic, flexio_adjetivo) && !de_plural))
+    return SI;
   // No verb form, which the analysis, dearer than the tests above, tells.
   // Alone, a form of soler is the adjective (la noia sol: sola): soler
   // needs its infinitive.
@@ -2992,8 +3024,8 @@ bool CoReNombreAdjetivo() {
   // noun (nova: nou, not the noun nova).  The form proposed need only be
   // one of the adjective: another noun spelt alike (blanca, the note) makes
   // the word written no less wrong (una camisa blanc: blanca).
-  const std::string forma =
-      laxa ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio) : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
+  const std::string forma = laxa || de_plural ? FormaDeAdjetivo(dic, flexio_adjetivo, flexio)
+                                             : VerFlexion(dic, 0, 0, NO, flexio, "").npal;
   if (forma.empty() || forma == dic || !DeAdjetivo(forma, flexio)) return SI;
   Proponer(2, 1, forma);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);

@@ -2486,6 +2486,10 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {U8(u8"La casa nou és molt gran.\n"), U8(u8"-:1:9: Error de concordança [nou] -> nova\n")},
       {U8(u8"Una pàgina nou. Obre la porta nou. Va pintar la casa nou vegades.\n"),
        U8(u8"-:1:12: Error de concordança [nou] -> nova\n")},
+      // after a plural noun, an adjective that is also a plural noun of things
+      {U8(u8"Vaig comprar unes sabates nous. Vaig llegir els llibres noves.\n"),
+       U8(u8"-:1:27: Error de concordança [nous] -> noves\n-:1:57: Error de concordança [noves] -> nous\n")},
+      {U8(u8"Vaig menjar unes nous. Vull les paraules clau. Tinc unes sabates noves.\n"), ""},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
