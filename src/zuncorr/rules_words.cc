@@ -1597,6 +1597,36 @@ long ComplementoConDe(long s) {
   return s - k;
 }
 
+// How many words a relative clause of the subject may hold between its que
+// and the copula (la noia que vaig conèixer ahir a la festa és simpàtica).
+constexpr long kLargoDeRelativo = 6;
+
+// A relative clause of a noun ends right before `s`, places from the cursor
+// (la noia que vaig conèixer és: noia que vaig conèixer): how many words it
+// holds from its que on, que included; 0 when there is none.  The nearest
+// que within kLargoDeRelativo words, with no mark between and a word at
+// least, a noun in small letters right before it (not diu que, més gran
+// que).  A conjugated verb stands in it, after no word that goes before a
+// noun (el seu, of seure): with none the copula is the clause's own, after
+// its subject (la noia que el seu germà és alt).
+long RelativoDelSujeto(long s) {
+  long q = s - 2;
+  for (; q >= s - 1 - kLargoDeRelativo && !SignoOFin(q) && host::LCase(TextoEn(q)) != "que"; --q) {
+  }
+  if (q < s - 1 - kLargoDeRelativo || SignoOFin(q) || SignoOFin(q - 1)) return 0;
+  std::string nombre = TextoEn(q - 1);
+  if (host::LCase(nombre).starts_with("l'")) nombre.erase(0, 2);  // l'home que
+  if (nombre != host::LCase(nombre) ||
+      !(TieneLectura(nombre, host::PART_SUBS) || TieneLectura(nombre, host::PART_SUBSADJ)))
+    return 0;
+  for (long k = q + 1; k < s; ++k) {
+    std::string pal = host::LCase(TextoEn(k));
+    if (const std::size_t apostrofo = pal.find('\''); apostrofo != std::string::npos) pal.erase(0, apostrofo + 1);
+    if (EsFormaVerbal(pal) && !EsParticipio(pal) && !VaAntesDeNombre(PalabraDic(k - 1))) return s - q;
+  }
+  return 0;
+}
+
 // The noun that ends right before `s`, places from the cursor, is the plural
 // of una de les or un dels that open the clause (una de les amigues, un
 // dels nois), perhaps with a possessive before it (una de les meves
@@ -1690,8 +1720,11 @@ bool CoReCopulaAdjetivo() {
     Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }
-  // So may a complement with de after the noun (la farmàcia de la plaça
-  // estava tancat: tancada), whose noun is not the subject.
+  // So may a relative clause of the noun (la noia que vaig conèixer és
+  // simpàtic: simpàtica), and a complement with de after the noun (la
+  // farmàcia de la plaça estava tancat: tancada), whose noun is not the
+  // subject.
+  s -= RelativoDelSujeto(s);
   s -= ComplementoConDe(s);
   // A possessive may stand between the article and the noun (les meves
   // amigues són simpàtics).

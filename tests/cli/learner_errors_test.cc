@@ -2261,6 +2261,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:27: Error de concordança [tancat] -> tancada\n-:1:66: Error de concordança [vermella] -> vermell\n")},
       {U8(u8"La majoria dels alumnes estan cansats. Aquesta mena de cotxes són cars. El fill de la veïna és alt.\n"),
        ""},
+      // past a relative clause of the subject's noun, with a verb of its own
+      {U8(u8"La noia que vaig conèixer és simpàtic. La pel·lícula que m'agrada és molt llarg.\n"),
+       U8(u8"-:1:30: Error de concordança [simpàtic] -> simpàtica\n-:1:75: Error de concordança [llarg] -> llarga\n")},
+      {U8(u8"La noia que el seu germà és alt. La noia que diu que el noi és alt. La noia que coneixes és simpàtica.\n"),
+       ""},
       // an adverb after the adjective, as a preposition after it
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
