@@ -924,6 +924,24 @@ int FlexionDeNombreUnico(std::string_view pal, bool tras_posesivo = false) {
   return out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
 }
 
+// The one inflection of the readings of `pal` as nouns and adjectives,
+// when it has both and no other reading (parades: the stops and the
+// stopped); FLX_NO otherwise.
+int FlexionDeNombreYAdjetivo(std::string_view pal) {
+  int out = host::FLX_NO;
+  bool nombre = false, adjetivo = false;
+  for (const Lectura& l : Lecturas(pal)) {
+    const int part = l.part & 255;
+    if (part == host::PART_NOMPR) continue;
+    if (part == host::PART_SUBS) nombre = true;
+    else if (part == host::PART_ADJ) adjetivo = true;
+    else return host::FLX_NO;
+    if (out != host::FLX_NO && out != SinAlternativa(l.flexio)) return host::FLX_NO;
+    out = SinAlternativa(l.flexio);
+  }
+  return !nombre || !adjetivo || out < host::FLX_MSIN || out > host::FLX_FPLU ? host::FLX_NO : out;
+}
+
 // Every reading of `pal` is a noun, or a noun or adjective of a person
 // (amiga, veïna), all in one inflection of a gender and a number: its
 // other gender is another form.
@@ -953,6 +971,16 @@ bool AntesDePuntoJunto(long k) {
   const zunfr::infopal* punto = Registro(k + 1);
   if (pal == nullptr || punto == nullptr || punto->paltext != "." || Registro(k + 2) == nullptr) return false;
   return host::GapAfter(pal->nordori) == host::Gap::kNone && host::GapAfter(punto->nordori) == host::Gap::kNone;
+}
+
+// The word `k` places from the cursor, in small letters, is a conjugated
+// verb of no other reading (és, estaven; not porta, casa).
+bool SoloVerboConjugado(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string escrito = TextoEn(k);
+  if (escrito != host::LCase(escrito) || escrito.find('\'') != std::string::npos) return false;
+  return std::ranges::all_of(Lecturas(escrito), [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }) &&
+         !PersonasDeForma(escrito).empty();
 }
 
 }  // namespace
@@ -994,8 +1022,12 @@ bool CoReDeterminanteNombre() {
   // After an article a noun or adjective of a person in one inflection
   // alone, its other gender a form of its own (amic, amiga; germà, germana),
   // is the noun (tinc un amiga: una amiga).
-  const int del_nombre = InList(zungl.paldic(0), kArticulosTodos) ? FlexionTrasArticulo(zungl.paldic(1))
-                                                             : FlexionDeNombreUnico(zungl.paldic(1));
+  // A noun that is also an adjective of its one inflection (parades, of
+  // parada and parat) is of it too: the adjective after the determiner would
+  // stand for a noun of it all the same (els parades: les).
+  int del_nombre = InList(zungl.paldic(0), kArticulosTodos) ? FlexionTrasArticulo(zungl.paldic(1))
+                                                       : FlexionDeNombreUnico(zungl.paldic(1));
+  if (del_nombre == host::FLX_NO) del_nombre = FlexionDeNombreYAdjetivo(zungl.paldic(1));
   const int propia = determinante->flexio;
   if (del_nombre == host::FLX_NO || del_nombre == propia) return SI;
   // The dearer tests last, once the two disagree: a word of code, and a
@@ -1015,7 +1047,9 @@ bool CoReDeterminanteNombre() {
   // pronoun (un ajuda l'altre, el casa, aquesta canta): the determiner only
   // after a verb or a preposition, which it then follows as an object or a
   // complement.
-  if (EsFormaVerbal(zungl.paldic(1))) {
+  // Not one of no conjugated reading (parades, a participle), nor one before
+  // a conjugated verb (els cases són grans), which a pronoun's verb is not.
+  if (EsFormaVerbal(zungl.paldic(1)) && !PersonasDeForma(zungl.paldic(1)).empty() && !SoloVerboConjugado(2)) {
     const std::string antes = host::LCase(zungl.paltext(-1));
     const bool tras_verbo = !antes.empty() && EsFormaVerbal(antes) && !EsParticipio(antes);
     if (!tras_verbo && !TieneLectura(antes, host::PART_PREP)) return SI;
@@ -1461,6 +1495,7 @@ std::pair<int, std::string> LecturaDeParticipio(std::string_view pal) {
 }
 
 bool EscritoComoNombre(std::string_view pal);
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal);
 
 // The word `k` places from the cursor is i after a noun or a name: the
 // phrase after it is the second term of a subject of two (el pare i la mare
@@ -1745,8 +1780,18 @@ bool CoReCopulaAdjetivo() {
   const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (!es_pronombre && !elidido && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
-  if (!AbreLaOracion(d, true) || SegundoTermino(d - 1)) return SI;
+  if (!AbreLaOracion(d, true)) return SI;
+  // The second term of a subject of two takes the plural for both (el pare
+  // i la mare estan cansats): only a singular adjective of both genders is
+  // surely wrong after a plural one (les classes i els exàmens són
+  // difícil: difícils).
+  const bool segundo_termino = SegundoTermino(d - 1);
   int flexio = es_pronombre ? pron->flexio : elidido ? host::FLX_NO : det->flexio;
+  if (segundo_termino &&
+      ((flexio != host::FLX_MPLU && flexio != host::FLX_FPLU) || SignoOFin(1) ||
+       NumeroDeAdjetivoDeDosGeneros(host::LCase(zungen::Palabra(
+           host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1))) != host::FLX_MSIN))
+    return SI;
   if (elidido) {
     const auto lecturas = Lecturas(host::LCase(escrito_sujeto.substr(2)));
     if (!lecturas.empty()) flexio = SinAlternativa(lecturas.front().flexio);
@@ -1786,6 +1831,12 @@ bool CoReCopulaAdjetivo() {
   });
   if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
   const bool de_predicativo = predicativo || predicativo_conjugado;
+  // The gender of a subject of two is unknown: the plural of both is the
+  // same (difícils), or no finding (feliços, felices).
+  if (segundo_termino &&
+      AdjetivoDiscorde(1, host::FLX_MPLU, de_predicativo, de_estar).corr !=
+          AdjetivoDiscorde(1, host::FLX_FPLU, de_predicativo, de_estar).corr)
+    return SI;
   if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo, de_estar); !primero.corr.empty()) {
     Proponer(static_cast<int>(primero.k), 1, primero.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);

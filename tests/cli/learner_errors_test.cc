@@ -1871,6 +1871,10 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       // a noun that is also a verb form, after a verb and closing the clause
       {"Vull el casa.\n", U8(u8"-:1:6: Error de concordança [el] -> la\n")},
       {"El soroll que fan els obres del carrer.\n", U8(u8"-:1:19: Error de concordança [els] -> les\n")},
+      // or before a conjugated verb, and a participle, no pronoun's verb
+      {U8(u8"El casa és gran. Els cases són grans. Vull els parades.\n"),
+       U8(u8"-:1:1: Error de concordança [El] -> La\n-:1:18: Error de concordança [Els] -> Les\n"
+          u8"-:1:44: Error de concordança [els] -> les\n")},
       // the pronoun before the verb, and the demonstrative standing alone
       {U8(u8"El casa el capellà.\n"), ""},
       {U8(u8"Aquesta canta molt bé i aquella balla.\n"), ""},
@@ -2261,6 +2265,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:27: Error de concordança [tancat] -> tancada\n-:1:66: Error de concordança [vermella] -> vermell\n")},
       {U8(u8"La majoria dels alumnes estan cansats. Aquesta mena de cotxes són cars. El fill de la veïna és alt.\n"),
        ""},
+      // the second term of a subject of two: a singular adjective of both
+      // genders whose plural is one
+      {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
+          u8"Els nens i les nenes són feliç.\n"),
+       U8(u8"-:1:36: Error de concordança [difícil] -> difícils\n")},
       // past a relative clause of the subject's noun, with a verb of its own
       {U8(u8"La noia que vaig conèixer és simpàtic. La pel·lícula que m'agrada és molt llarg.\n"),
        U8(u8"-:1:30: Error de concordança [simpàtic] -> simpàtica\n-:1:75: Error de concordança [llarg] -> llarga\n")},
