@@ -4675,7 +4675,9 @@ bool CoReTantAdjetivo() {
   // measured against a clause or a noun phrase takes tan (tan difícil com
   // sembla).
   const std::string& siguiente = zungl.paldic(1);
-  const bool adverbio = InList(siguiente, kAdverbiosDeGradoTrasTan);
+  // So is an adjective used as an adverb, which grades a verb as bé does
+  // (no corris tant ràpid: tan).
+  const bool adverbio = InList(siguiente, kAdverbiosDeGradoTrasTan) || InList(siguiente, kAdjetivosAdverbiales);
   const bool comparacion = !adverbio && PalabraDic(2) == "com" && TerminoDeComparacion(3);
   if (!comparacion)
     for (long k = 2; k <= 5 && !SignoOFin(k); ++k)

@@ -2904,6 +2904,9 @@ TEST(LearnerErrorsTest, TantBeforeAnAdjectiveIsTan) {
       {U8(u8"Vam menjar tant bé.\n"), U8(u8"-:1:12: Error de sintaxi [tant] -> tan\n")},
       {U8(u8"No és tant difícil. Era tant lluny.\n"),
        U8(u8"-:1:7: Error de sintaxi [tant] -> tan\n-:1:25: Error de sintaxi [tant] -> tan\n")},
+      // an adjective used as an adverb
+      {U8(u8"No corris tant ràpid. Parla tant fort.\n"),
+       U8(u8"-:1:11: Error de sintaxi [tant] -> tan\n-:1:29: Error de sintaxi [tant] -> tan\n")},
       {U8(u8"Tant bé com malament. Tant aviat com puguis.\n"), ""},
       {"Tant millor. He treballat tant avui. Tinc tant fred.\n", ""},
       // an adjective before com and what it is measured against, a clause
