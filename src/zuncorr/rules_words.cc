@@ -4677,8 +4677,9 @@ bool CoReTantAdjetivo() {
   const std::string& siguiente = zungl.paldic(1);
   // So is an adjective used as an adverb, which grades a verb as bé does
   // (no corris tant ràpid: tan).
-  const bool adverbio = InList(siguiente, kAdverbiosDeGradoTrasTan) || InList(siguiente, kAdjetivosAdverbiales);
-  const bool comparacion = !adverbio && PalabraDic(2) == "com" && TerminoDeComparacion(3);
+  const bool de_grado = InList(siguiente, kAdverbiosDeGradoTrasTan);
+  const bool adverbio = de_grado || InList(siguiente, kAdjetivosAdverbiales);
+  const bool comparacion = !de_grado && PalabraDic(2) == "com" && TerminoDeComparacion(3);
   if (!comparacion)
     for (long k = 2; k <= 5 && !SignoOFin(k); ++k)
       if (PalabraDic(k) == "com") return SI;
