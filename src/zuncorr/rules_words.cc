@@ -2629,27 +2629,44 @@ bool CoReTemaSinA() {
   // agrada: he likes her).
   // So does the plural article, perhaps with a possessive, and a noun of
   // beings before els (Els nens els agrada jugar: Als nens).
+  // So, before an infinitive, which is then the verb's subject, does the
+  // singular article and a noun of beings, perhaps with a possessive, or
+  // ell or ella, before li (La meva mare no li agrada viatjar: A la meva
+  // mare); no may stand before the weak pronoun.
   if (EnTraduccion() || SignoOFin(1)) return SI;
   const std::string pronombre = host::LCase(zungl.paltext(0));
   const auto fila = std::ranges::lower_bound(kPronombresConDativo, pronombre, {}, &PronombreConDativo::fuerte);
   const bool es_pronombre = fila != std::end(kPronombresConDativo) && fila->fuerte == pronombre;
-  const bool con_posesivo = !es_pronombre && InList(PalabraDic(1), kPosesivosPlurales);
-  if (es_pronombre ? !AbreLaOracion(0, false) : !SujetoPluralDeSer(0, con_posesivo)) return SI;
-  const long debil_en = es_pronombre ? 1 : con_posesivo ? 3 : 2;
+  const bool singular = !es_pronombre && (pronombre == "el" || pronombre == "la");
+  const bool con_posesivo =
+      !es_pronombre && InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
+                                                      : std::span<const std::string_view>(kPosesivosPlurales));
+  if (es_pronombre ? !AbreLaOracion(0, false)
+      : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
+                   : !SujetoPluralDeSer(0, con_posesivo))
+    return SI;
+  long debil_en = es_pronombre ? 1 : con_posesivo ? 3 : 2;
+  if (!SignoOFin(debil_en) && PalabraDic(debil_en) == "no") ++debil_en;
   if (SignoOFin(debil_en)) return SI;
   const std::string debil = host::LCase(TextoEn(debil_en));
   long verbo = 0;
-  if (debil == (es_pronombre ? fila->debil : "els")) verbo = debil_en + 1;
+  if (debil == (es_pronombre ? fila->debil : singular ? "li" : "els")) verbo = debil_en + 1;
   else if (es_pronombre && !fila->elidido.empty() && debil.starts_with(fila->elidido)) verbo = debil_en;
   if (verbo == 0 || SignoOFin(verbo) || !FormaDe(verbo, kVerbosDeAfecto)) return SI;
-  const char persona = es_pronombre ? PersonaDePronombre(0) : '6';
+  const char persona = es_pronombre ? PersonaDePronombre(0) : singular ? '3' : '6';
   if (persona == 0) return SI;
   const bool de_su_persona = std::ranges::any_of(LecturasDeVerbo(PalabraDic(verbo)), [&](const auto& l) {
     return l.second.size() >= 2 && !host::IsNonFinitePerson(l.second) && !l.second.starts_with(host::VB_IMP) &&
            l.second.back() == persona;
   });
-  if (de_su_persona) return SI;
-  const std::string con_a = es_pronombre ? std::string(fila->con_a) : pronombre == "els" ? "als" : "a les";
+  const bool ante_infinitivo = !SignoOFin(verbo + 1) && TextoEn(verbo + 1) == PalabraDic(verbo + 1) &&
+                               late.TrEsVbValInf(PalabraDic(verbo + 1)) == SI;
+  if (de_su_persona && !(persona == '3' && ante_infinitivo)) return SI;
+  const std::string con_a = es_pronombre ? std::string(fila->con_a)
+                            : pronombre == "els" ? "als"
+                            : pronombre == "el"  ? "al"
+                            : pronombre == "la"  ? "a la"
+                                                 : "a les";
   Proponer(0, 1, PonMayuscula(con_a, zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReTemaSinA");
 }

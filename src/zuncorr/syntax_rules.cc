@@ -143,7 +143,7 @@ constexpr SyntaxRule kRules[] = {
        if (CoReLaLesDativo() == NO || CoReElPlural() == NO || CoReLoPosible() == NO) return NO;
        if (DeterminanteYAdjetivo({}) == NO) return NO;
        if (CoReArticuloSinAcento() == NO) return NO;
-       return CoReSujetoPersona();
+       return TemaOSujeto({});
      }},
     {Trigger::kWord, "ell", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "ella", 0, 0, "CoReTemaSinA", TemaOSujeto},
@@ -191,7 +191,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
-       return CoReSujetoPersona();
+       return TemaOSujeto({});
      }},
     {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},
     // les is both the indirect object of Spanish and an article of a

@@ -3119,6 +3119,13 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and so is the plural article and a noun of beings before els
       {U8(u8"Els nens els agrada jugar. Les nenes els encanta ballar. Els nens els agraden.\n"),
        U8(u8"-:1:1: Error de sintaxi [Els] -> Als\n-:1:28: Error de sintaxi [Les] -> A les\n")},
+      // and before an infinitive, the verb's subject, the singular article
+      // and a noun of beings or ell or ella before li; no before the pronoun
+      {U8(u8"La meva mare no li agrada viatjar. El nen li encanta jugar. Ella li agrada ballar.\n"),
+       U8(u8"-:1:1: Error de sintaxi [La] -> A la\n-:1:36: Error de sintaxi [El] -> Al\n"
+          u8"-:1:61: Error de sintaxi [Ella] -> A ella\n")},
+      {U8(u8"La nena li agrada molt. La mare li agrada al pare. Nosaltres no ens agrada el futbol.\n"),
+       U8(u8"-:1:52: Error de sintaxi [Nosaltres] -> A nosaltres\n")},
       {"Els nens ha! Nosaltres va anar. Ell es renta. Per a ell canta.\n",
        U8(u8"-:1:24: Error de concordança [va] -> vam\n")},
       // the copula after a pronoun, and a verb before que, whose clause is
