@@ -217,9 +217,10 @@ TEST(CorrectTextTest, LiBeforeTwoVerbsAndTheErrorsBesideIt) {
   if (!fs::exists(std::string(ZUN_IMPORTED_DATA) + "/d_metabas_IdMeta.db"))
     GTEST_SKIP() << "no imported dictionaries in " ZUN_IMPORTED_DATA " (scripts/build-dictionaries.sh)";
   const Case kCases[] = {
-      // li of a verb that takes it itself, before an infinitive.
+      // li of a verb that takes it itself, before an infinitive (the a of
+      // its indirect object before it is wanting, a finding of its own).
       {U8(u8"Li agrada odiar la feina.\n"), ""},
-      {U8(u8"La gent li agrada odiar-ho.\n"), ""},
+      {U8(u8"La gent li agrada odiar-ho.\n"), U8(u8"-:1:1: Error de sintaxi [La] -> A la\n")},
       // li before an auxiliary or a modal and a verb of a person: asked.
       {U8(u8"No li puc ajudar.\n"), U8(u8"-:1:4: Error de sintaxi [li puc ajudar] -> li puc ajudar | el puc ajudar\n")},
       {U8(u8"Li va ajudar.\n"), U8(u8"-:1:1: Error de sintaxi [Li va ajudar] -> Li va ajudar | El va ajudar\n")},
