@@ -1377,7 +1377,8 @@ static_assert(std::ranges::is_sorted(kAbrenOracion));
 
 // The adverbs of a time that may open a clause before its subject (avui la
 // casa està neta).
-constexpr std::string_view kAdverbiosDeInicio[] = {"ahir", "aleshores", "ara", "avui", "demà", "finalment", "llavors"};
+constexpr std::string_view kAdverbiosDeInicio[] = {"abans", "ahir",    "aleshores", "ara",    "avui",
+                                                   "demà",  "després", "finalment", "llavors"};
 static_assert(std::ranges::is_sorted(kAdverbiosDeInicio));
 
 // The adverbs that stand between a subject and its verb (nosaltres també

@@ -2270,6 +2270,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
           u8"Els nens i les nenes són feliç.\n"),
        U8(u8"-:1:36: Error de concordança [difícil] -> difícils\n")},
+      // after abans or després opening the clause
+      {U8(u8"Abans la roba era més barat. Diu que després la casa estava brut.\n"),
+       U8(u8"-:1:23: Error de concordança [barat] -> barata\n-:1:61: Error de concordança [brut] -> bruta\n")},
       // past a relative clause of the subject's noun, with a verb of its own
       {U8(u8"La noia que vaig conèixer és simpàtic. La pel·lícula que m'agrada és molt llarg.\n"),
        U8(u8"-:1:30: Error de concordança [simpàtic] -> simpàtica\n-:1:75: Error de concordança [llarg] -> llarga\n")},
@@ -3037,6 +3040,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens és que no volen. Les cases són molt boniques.\n"), ""},
       {U8(u8"Aquest any els nens vol anar a la muntanya. Aquell dia els alumnes va arribar tard.\n"),
        U8(u8"-:1:21: Error de concordança [vol] -> volen\n-:1:68: Error de concordança [va] -> van\n")},
+      // after an adverb of a time opening the clause
+      {U8(u8"Després els nens va sortir. Abans els avis vivia aquí.\n"),
+       U8(u8"-:1:18: Error de concordança [va] -> van\n-:1:44: Error de concordança [vivia] -> vivien\n")},
       // a plural quantifier opens the subject as the article does
       {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
        U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
