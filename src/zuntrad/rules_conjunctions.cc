@@ -131,39 +131,72 @@ constexpr std::string_view kCatalanObjectPronouns[] = {"el", "els", "em", "ens",
                                                        "les", "li", "me", "te", "us", "vos"};
 static_assert(std::ranges::is_sorted(kCatalanObjectPronouns));
 
-// The forms of the imperfect after which "como" that opens its clause
-// gives the cause (Como era tarde, nos fuimos: Com que era tard, ens en
-// vam anar; Como hacía frío: Com que feia fred).
-constexpr std::string_view kCauseImperfects[] = {"era",    "eran",    "estaba", "estaban", "había",
-                                                 "habían", "hacía",   "tenía",  "tenían"};
-static_assert(std::ranges::is_sorted(kCauseImperfects));
 // The conjunctions after which "como" opens a clause too (y como no
 // llevaba paraguas: i com que no portava paraigua).
 constexpr std::string_view kJoiningClauses[] = {"pero", "y"};
 static_assert(std::ranges::is_sorted(kJoiningClauses));
 
+// The Spanish weak pronouns that may stand between "como" (or its "no")
+// and the verb of its clause (Como no me fiaba; Como se hacía tarde).
+constexpr std::string_view kPronounsBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
+                                                       "me", "nos", "os",  "se",  "te"};
+static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+// The Spanish verbs of saying, knowing, expecting or planning whose clause
+// after "como" gives the manner, as that was said or known, not a cause
+// (Como decía mi abuela: Com deia la meva àvia; Como suponía; Como estaba
+// previsto: Com estava previst; Como solía hacer).
+constexpr std::string_view kVerbsOfWhatWasSaid[] = {
+    "acordar",  "advertir", "anticipar", "anunciar", "avisar",  "comentar", "contar",    "creer",
+    "decir",    "esperar",  "establecer", "explicar", "imaginar", "indicar", "mencionar", "pensar",
+    "planear",  "prever",   "programar", "prometer", "recordar", "saber",   "señalar",   "soler",
+    "sospechar", "suponer", "temer"};
+static_assert(std::ranges::is_sorted(kVerbsOfWhatWasSaid));
+// The Spanish words after "era" or "es" that make the clause of "como" the
+// way things go (Como era habitual, llegó tarde: Com era habitual).
+constexpr std::string_view kWordsOfTheUsual[] = {"costumbre", "evidente", "habitual", "lógico", "natural",
+                                                 "normal",    "obvio",    "previsible"};
+static_assert(std::ranges::is_sorted(kWordsOfTheUsual));
+
+// The Spanish word `k` places from the cursor read as a verb: its form's
+// code (PII3, PART1) and its infinitive, empty where it is no verb.
+struct VerbAt {
+  std::string code, infinitive;
+};
+VerbAt ReadVerbAt(long k) {
+  zungen::ByRef reading;
+  if (!TrEsVb(host::LCase(zungen::PalabraEnLista(k)), reading.a({"", 0, 0, 0, ""}))) return {};
+  const auto values = reading.Unpack<5>();
+  return {host::UCase(values[0].TextOr()), std::string(values[4].TextOr())};
+}
+
 // "como" opens a clause of cause, com que: at the start of its sentence or
-// after y or pero, before a negated finite verb or one of those imperfects.
-// Not before a participle or de (Como estaba previsto: Com estava previst;
-// Como era de esperar), nor "no podía" (Como no podía ser de otra manera:
-// Com no podia ser d'una altra manera), a comparison.
+// after y or pero, before a negated finite verb, an imperfect or a
+// pluperfect, its weak pronouns between (Como llovía mucho: Com que plovia
+// molt; Como no me fiaba: Com que no em fiava; Como había llovido).  Not
+// where the verb, or the participle after it, says what was said, known or
+// planned (Como decía; Como estaba previsto: Com estava previst; Como era
+// de esperar; Como era habitual), nor "no podía" (Como no podía ser de otra
+// manera: Com no podia ser d'una altra manera), a comparison.
 bool OpensACause() {
   if (host::LineEndAfter(0)) return false;
   const bool opens =
       OpensAt(0) || (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kJoiningClauses));
   if (!opens) return false;
-  const std::string next = host::LCase(zungl.paltext(1));
-  if (next == "no") {
-    if (host::LineEndAfter(1)) return false;
-    const std::string verb = host::LCase(zungen::PalabraEnLista(2));
-    return FiniteVerb(verb) && !verb.starts_with("pod");
-  }
-  if (!std::ranges::binary_search(kCauseImperfects, next) || host::LineEndAfter(1)) return false;
-  const std::string after = host::LCase(zungen::PalabraEnLista(2));
-  zungen::ByRef reading;
-  const bool participle = TrEsVb(after, reading.a({"", 0, 0, 0, ""})) &&
-                          std::string(reading.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
-  return after != "de" && !participle;
+  long at = 1;
+  const bool negated = host::LCase(zungl.paltext(1)) == "no";
+  if (negated) ++at;
+  while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kPronounsBeforeTheVerb)) ++at;
+  if (host::LineEndAfter(at - 1)) return false;
+  const std::string verb = host::LCase(zungen::PalabraEnLista(at));
+  if (negated) return FiniteVerb(verb) && !verb.starts_with("pod");
+  const VerbAt read = ReadVerbAt(at);
+  if (!read.code.starts_with("PII") || std::ranges::binary_search(kVerbsOfWhatWasSaid, read.infinitive)) return false;
+  if (host::LineEndAfter(at)) return true;
+  const std::string after = host::LCase(zungen::PalabraEnLista(at + 1));
+  if (after == "de" || std::ranges::binary_search(kWordsOfTheUsual, after)) return false;
+  const VerbAt participle = ReadVerbAt(at + 1);
+  return !participle.code.starts_with(host::VB_PRT) ||
+         !std::ranges::binary_search(kVerbsOfWhatWasSaid, participle.infinitive);
 }
 
 }  // namespace
