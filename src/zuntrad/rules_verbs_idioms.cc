@@ -723,6 +723,49 @@ static_assert(std::ranges::is_sorted(kAfterACall));
 constexpr std::string_view kWhyCalled[] = {"para", "porque"};
 static_assert(std::ranges::is_sorted(kWhyCalled));
 
+// The first pass wrote a Spanish pronoun of the third person before the
+// auxiliary of the participle `persona` elided onto the Catalan one, the
+// two one word that reads as the Spanish pronoun (la he llamado: l'he).
+bool ElidedOntoHaver(std::string_view persona) {
+  return AuxiliaryBefore(persona) == 1 && !host::LineEndAfter(-1) &&
+         host::LCase(zungen::PalabraEnLista(-1)).starts_with("l'");
+}
+
+// How far back the weak pronoun of the verb `persona` stands: before the
+// verb, before its auxiliary (las he llamado: les he), or elided onto it.
+long PronounOfThePerfect(std::string_view persona) {
+  return ElidedOntoHaver(persona) ? -1 : -1 - AuxiliaryBefore(persona);
+}
+
+// The Catalan auxiliary at `at` with the pronoun the first pass elided onto
+// it, or the pronoun the first pass wrote there, rewritten: the auxiliary
+// after `pronoun` (li he), or alone where `pronoun` is empty (he), with the
+// capital of the word it replaces.  The cursor comes back to the verb.
+void RewritePronounOfThePerfect(long at, bool elided, std::string_view pronoun) {
+  const std::string written(zungen::PalabraEnLista(at));
+  const int tl = zuncorr::VerMayuscula(written);
+  zungen::DamePalabra(at);
+  zuncorr::CoInfCompl();
+  if (!elided) {
+    if (pronoun.empty()) {
+      zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
+      zuncorr::CoInfCompl();
+      if (tl == host::TL_PRIMERAMAYUS)
+        zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), tl), host::MODO_MODIFICAR);
+      zungen::DamePalabra(-at - 1);
+    } else {
+      WriteCurrent(zuncorr::PonMayuscula(pronoun, tl));
+      zungen::DamePalabra(-at);
+    }
+    zuncorr::CoInfCompl();
+    return;
+  }
+  const std::string auxiliary = host::LCase(written.substr(2));
+  WriteCurrent(zuncorr::PonMayuscula(pronoun.empty() ? auxiliary : PronounBefore(pronoun, auxiliary), tl));
+  zungen::DamePalabra(-at);
+  zuncorr::CoInfCompl();
+}
+
 // A third person before llamar that the speaker means to call, with a word
 // of when the call is made before the pronoun or right after the verb
 // (luego la llamo: després li truco; lo llamaremos mañana: li trucarem
@@ -733,19 +776,23 @@ static_assert(std::ranges::is_sorted(kWhyCalled));
 // telephone, anyone's call is one (lo llamé al móvil: li vaig trucar al
 // mòbil; la llamó por el móvil: li va trucar pel mòbil).
 std::string_view ThirdCalledBefore(std::string_view persona) {
-  if (host::LineEndAfter(-1)) return "";
-  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  const long at = PronounOfThePerfect(persona);
+  if (host::LineEndAfter(at)) return "";
+  const std::string source = host::LCase(zungen::PalabraOri(at));
   const auto row = std::ranges::lower_bound(kCalledThird, source, {}, &CalledThird::accusative);
-  if (row == std::end(kCalledThird) || row->accusative != source || !IsWeakPronounBefore(zungl.paldic(-1))) return "";
+  if (row == std::end(kCalledThird) || row->accusative != source ||
+      (!ElidedOntoHaver(persona) && !IsWeakPronounBefore(zungl.paldic(at))))
+    return "";
   if (ByTelephone(false)) return CatalanDative(row->dative);
-  const char digit = PersonDigit(persona);
+  const char digit = CallerDigit(persona);
   if (digit != '1' && digit != '4') return "";
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
   const std::string after =
       host::LineEndAfter(skip) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1 + skip));
   if (InWords(after, kTimesOfACall) || TimeOfTheCall(skip)) return CatalanDative(row->dative);
   if (InWords(source, kSpanishDatives) && InWords(after, kWhyCalled)) return CatalanDative(row->dative);
-  const bool time_before = !host::LineEndAfter(-2) && InWords(host::LCase(zungen::PalabraOri(-2)), kTimesOfACall);
+  const bool time_before =
+      !host::LineEndAfter(at - 1) && InWords(host::LCase(zungen::PalabraOri(at - 1)), kTimesOfACall);
   return time_before && (after.empty() || InWords(after, kAfterACall)) ? CatalanDative(row->dative) : "";
 }
 
@@ -1002,23 +1049,18 @@ static_assert(std::ranges::is_sorted(kAccusativesOfLe));
 // A pronoun of the third person before llamar, or its auxiliary, doubles the
 // person after a: trucar names that person once, with its a (le llamé a
 // Juan ayer: vaig trucar a Juan ahir; la llamé a Marta: vaig trucar a
-// Marta), and the pronoun goes, the word after it taking its capital.  The
+// Marta; le he llamado a tu madre dos veces: he trucat a la teva mare dues
+// vegades), and the pronoun goes, the word after it taking its capital.  The
 // cursor comes back to the verb.
 void DropPronounOfAPersonDoubled(std::string_view persona) {
   const std::string next = host::LineEndAfter(0) ? std::string() : zuncorr::PalabraDic(1);
   if (next != "a" && next != "al") return;
-  const long at = -1 - AuxiliaryBefore(persona);
-  if (host::LineEndAfter(at) || !InWords(WordAt(at), kAccusativesOfLe) ||
+  const long at = PronounOfThePerfect(persona);
+  const bool elided = ElidedOntoHaver(persona);
+  if (host::LineEndAfter(at) || (!elided && !InWords(WordAt(at), kAccusativesOfLe)) ||
       !InWords(host::LCase(zungen::PalabraOri(at)), kThirdPersonsCalled) || !PersonFrom(2))
     return;
-  const bool capital = zuncorr::VerMayuscula(zungen::Palabra(at)) == host::TL_PRIMERAMAYUS;
-  zungen::DamePalabra(at);
-  zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
-  zuncorr::CoInfCompl();
-  if (capital)
-    zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), host::TL_PRIMERAMAYUS), host::MODO_MODIFICAR);
-  zungen::DamePalabra(-at - 1);
-  zuncorr::CoInfCompl();
+  RewritePronounOfThePerfect(at, elided, "");
 }
 
 }  // namespace
@@ -1038,9 +1080,14 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   }
   if (const std::string_view before = pro.empty() ? ThirdCalledBefore(persona) : ""; !before.empty()) {
     // The pronoun and the verb become one word where the pronoun stood (li
-    // truco, li vaig trucar).
+    // truco, li vaig trucar); a participle keeps its auxiliary, the pronoun
+    // before it (la he llamado: li he trucat).
     const std::string form = ConjugateCandidate("trucar", persona, "");
     if (form.empty()) return NO;
+    if (persona.starts_with(host::VB_PRT)) {
+      RewritePronounOfThePerfect(PronounOfThePerfect(persona), ElidedOntoHaver(persona), before);
+      return WriteVerb(form);
+    }
     zungen::ModificaPalabra("", host::MODO_BORRAR);
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();

@@ -1047,6 +1047,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Le llamé a mi hermano anoche."), {U8(u8"Vaig trucar al meu germà anit.")}},
       {U8(u8"La llamé a Marta ayer."), {"Vaig trucar a Marta ahir."}},
       {U8(u8"Anoche la llamé a mi tía."), {U8(u8"Anit vaig trucar a la meva tia.")}},
+      {U8(u8"Le he llamado a tu madre dos veces."), {U8(u8"He trucat a la teva mare dues vegades.")}},
       // a call one may or must make to a person, in a notice or an
       // instruction, also after another thing one may do and o (one called
       // by name stays cridar)
@@ -1602,6 +1603,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"La llamo Mari.", {"La crido Mari."}},
       {"Luego lo llamo otra vez.", {U8(u8"Després li truco una altra vegada.")}},  // how often skipped
       {"Lo llamo otra vez.", {"El crido una altra vegada."}},  // no word of when
+      // a participle keeps its auxiliary, the dative before it
+      {U8(u8"La he llamado esta mañana."), {U8(u8"Li he trucat aquest matí.")}},
+      {"Luego los hemos llamado.", {U8(u8"Després els hem trucat.")}},
       // and so where Spanish says le or les for the person called
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
