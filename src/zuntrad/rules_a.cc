@@ -943,6 +943,67 @@ bool DropAccusativeOfAPersonDoubled() {
   return true;
 }
 
+// The Catalan verbs of a feeling that something causes in a person, whose
+// person is the direct object (els exàmens preocupaven la seva mare).
+constexpr std::string_view kVerbsOfAFeelingCaused[] = {"amoïnar",  "angoixar", "avorrir",   "emprenyar", "enfadar",
+                                                       "espantar", "inquietar", "molestar", "preocupar", "sorprendre"};
+static_assert(std::ranges::is_sorted(kVerbsOfAFeelingCaused));
+// The Catalan articles, demonstratives and possessives that open the noun
+// phrase of the subject after such a verb.
+constexpr std::string_view kOpenersOfTheSubject[] = {"aquell", "aquella", "aquelles", "aquells", "aquest",
+                                                     "aquesta", "aquestes", "aquests", "el",     "els",
+                                                     "l'",      "la",       "les",      "seu",    "seus",
+                                                     "un",      "una",      "unes",     "uns"};
+static_assert(std::ranges::is_sorted(kOpenersOfTheSubject));
+// The Catalan pronouns the first pass wrote before such a verb for a Spanish
+// le or les.
+constexpr std::string_view kPronounsOfLe[] = {"el", "els", "la", "les", "li"};
+static_assert(std::ranges::is_sorted(kPronounsOfLe));
+// How many words the subject between the verb and "a" may take.
+constexpr long kSubjectReach = 5;
+
+// The Spanish le or les before a verb of kVerbsOfAFeelingCaused doubles the
+// person after "a" and the subject between: Catalan names the person once,
+// after the subject, with its a (le preocupaban los exámenes a su madre:
+// preocupaven els exàmens a la seva mare; les asusta la tormenta a los
+// niños: espanta la tempesta als nens).  The pronoun goes, the word after
+// it taking its capital, elided onto the verb or not, and the cursor comes
+// back to the trigger, which stays.
+void DropPronounOfAFeelingBeforeItsSubject() {
+  for (long det = -1; det >= -kSubjectReach; --det) {
+    if (host::LineEndAfter(det)) return;
+    const std::string word = Word(det);
+    if (word.empty() || std::ispunct(static_cast<unsigned char>(word.front())) != 0) return;
+    const std::string opener = word.starts_with("l'") ? std::string("l'") : word;
+    if (!host::InList(opener, kOpenersOfTheSubject) || host::LineEndAfter(det - 1)) continue;
+    const std::string verb = Word(det - 1);
+    const bool elided = verb.starts_with("l'");
+    const Reading reading = CatalanVerb(elided ? verb.substr(2) : verb);
+    if (!reading.verb) continue;  // an opener inside the subject (la salud de su hijo)
+    if (!host::InList(reading.infinitive, kVerbsOfAFeelingCaused)) return;
+    const long at = elided ? det - 1 : det - 2;
+    if (host::LineEndAfter(at) || !host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishDatives) ||
+        (!elided && !host::InList(Word(at), kPronounsOfLe)) || !(PersonAfter() || CapitalisedAfter()))
+      return;
+    zungen::DamePalabra(at);
+    zuncorr::CoInfCompl();
+    const int tl = zuncorr::VerMayuscula(zungen::Palabra(0)) == host::TL_PRIMERAMAYUS ? host::TL_PRIMERAMAYUS
+                                                                                       : host::TL_TODOMINUS;
+    if (elided) {
+      zuncorr::ModiPalabra(zuncorr::PonMayuscula(verb.substr(2), tl), host::MODO_MODIFICAR);
+      zungen::DamePalabra(-at);
+    } else {
+      zungen::ModificaPalabra("", host::MODO_BORRAR);  // onto the word after the pronoun
+      zuncorr::CoInfCompl();
+      if (tl == host::TL_PRIMERAMAYUS)
+        zuncorr::ModiPalabra(zuncorr::PonMayuscula(zungen::Palabra(0), tl), host::MODO_MODIFICAR);
+      zungen::DamePalabra(-at - 1);
+    }
+    zuncorr::CoInfCompl();
+    return;
+  }
+}
+
 // The Catalan verbs that name the person told something as an indirect
 // object (es recorda als usuaris que..., es prega als clients que...).
 constexpr std::string_view kVerbsOfADativeAndQue[] = {"pregar", "recordar"};
@@ -1029,6 +1090,7 @@ bool TrReA() {
     DropTrigger();  // le preocupaba a su madre: preocupava la seva mare
     return SI;
   }
+  DropPronounOfAFeelingBeforeItsSubject();
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
       !TakenToAPersonVisited() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() ||
@@ -1062,6 +1124,7 @@ bool TrReAl() {
     WriteCurrent("el");
     return SI;
   }
+  DropPronounOfAFeelingBeforeItsSubject();
   if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
       !TakenToAPersonVisited() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {

@@ -8075,6 +8075,11 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"No le conocía a tu padre."), "No coneixia el teu pare."},
       {"Le he visto a tu primo.", U8(u8"He vist el teu cosí.")},
       {"Le quiero a mi hermano.", U8(u8"Estimo el meu germà.")},
+      // and so after a verb of a feeling caused and its subject, the a kept
+      {U8(u8"Le preocupaban los exámenes a su madre."), U8(u8"Preocupaven els exàmens a la seva mare.")},
+      {U8(u8"Le molestaba el ruido a mi padre."), "Molestava el soroll al meu pare."},
+      {U8(u8"Les asusta la tormenta a los niños."), "Espanta la tempesta als nens."},
+      {U8(u8"Le preocupa la salud de su hijo a Marta."), "Preocupa la salut del seu fill a Marta."},
       {U8(u8"A mi madre le conocí en Madrid."), U8(u8"A la meva mare la vaig conèixer a Madrid.")},
       {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
       {"Quiero darle un libro.", "Vull donar-li un llibre."},
