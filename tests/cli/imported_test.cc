@@ -574,7 +574,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Se baja del coche.", {"Baixa del cotxe."}},
       {"Me bajo de la moto.", {"Baixo de la moto."}},
       {U8(u8"Te bajas del tren."), {"Baixes del tren."}},
-      {"Se baja de la web.", {"Es baixa de la web."}},
+      {"Se baja de la web.", {"Es baixa del web."}},
       {"Le dijo que se bajara la persiana.", {U8(u8"que s'abaixés la persiana.")}},
       {"Tienes que bajarte del coche.", {"Has de baixar del cotxe."}},
       {U8(u8"Se bajó los pantalones."), {"Es va abaixar els pantalons."}},
@@ -590,7 +590,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Súbete al coche."), {"Puja al cotxe."}},
       {U8(u8"Quiero subirme al árbol."), {"Vull pujar a l'arbre."}},
       {U8(u8"El archivo se subió al servidor."), {"El fitxer es va pujar al servidor."}},
-      {U8(u8"La foto se subió a la web."), {"La foto es va pujar a la web."}},
+      {U8(u8"La foto se subió a la web."), {"La foto es va pujar al web."}},
       // but after a person or an animal that climbs, the subject
       {U8(u8"El niño se subió a la silla."), {"El nen va pujar a la cadira."}},
       {U8(u8"Mi hermano se subió al árbol."), {U8(u8"El meu germà va pujar a l'arbre.")}},
@@ -4816,7 +4816,7 @@ TEST(ImportedTablesTest, CuyoBecomesTheArticleAndDelQual) {
       // the dirección of a place or a person that a verb shows is its
       // address; that of a project, its management
       {U8(u8"Busque la tienda, cuya dirección figura en la web."),
-       U8(u8"Busqui la botiga, l'adreça de la qual figura en la web.\n")},
+       U8(u8"Busqui la botiga, l'adreça de la qual figura al web.\n")},
       {U8(u8"Los clientes cuyas direcciones no constan."), U8(u8"Els clients les adreces dels quals no consten.\n")},
       {U8(u8"Es una asociación cuya dirección es calle Sol 4."),
        U8(u8"És una associació l'adreça de la qual és carrer Sol 4.\n")},  // whatever owns a street's
@@ -5697,6 +5697,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       // the computer's terminal is masculine
       {"translate es-ca", "Abra una terminal.", {"Obri un terminal."}},
       {"translate es-ca", "Escriba en la terminal.", {"al terminal."}},
+      // and so is the site of the web
+      {"translate es-ca", "La fecha figura en la web del ayuntamiento.", {"figura al web de l'ajuntament."}},
+      {"translate es-ca", "Consulte nuestra web.", {"Consulti el nostre web."}},
+      {"translate es-ca", "Lo vi en una web de recetas.", {"en un web de receptes."}},
       // lo de, the matter of, is allò de
       {"translate es-ca", "Lo del viaje fue un error.", {U8(u8"Allò del viatge va ser un error.")}},
       {"translate es-ca", "Lo de ayer fue raro.", {U8(u8"Allò d'ahir")}},
