@@ -141,6 +141,15 @@ static_assert(std::ranges::is_sorted(kJoiningClauses));
 constexpr std::string_view kPronounsBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
                                                        "me", "nos", "os",  "se",  "te"};
 static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+// The Spanish subjects and adverbs of when that may stand between "como"
+// and the verb of its cause (Como nadie contestaba: Com que ningú
+// contestava; Como ya era de noche: Com que ja era de nit; Como ayer
+// llovía), in byte order (é after the small letters).  Not siempre, of
+// the way one always does a thing (Como siempre hacía).
+constexpr std::string_view kBeforeTheVerbOfACause[] = {"ayer",  "aún",      "ella",     "ellas",   "ellos",
+                                                       "entonces", "nadie", "nosotros", "todavía", "tú",
+                                                       "ya",    "yo",       "él"};
+static_assert(std::ranges::is_sorted(kBeforeTheVerbOfACause));
 // The Spanish verbs of saying, knowing, expecting or planning whose clause
 // after "como" gives the manner, as that was said or known, not a cause
 // (Como decía mi abuela: Com deia la meva àvia; Como suponía; Como estaba
@@ -183,7 +192,8 @@ bool OpensACause() {
       OpensAt(0) || (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kJoiningClauses));
   if (!opens) return false;
   long at = 1;
-  const bool negated = host::LCase(zungl.paltext(1)) == "no";
+  while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kBeforeTheVerbOfACause)) ++at;
+  const bool negated = !host::LineEndAfter(at - 1) && host::LCase(zungen::PalabraEnLista(at)) == "no";
   if (negated) ++at;
   while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kPronounsBeforeTheVerb)) ++at;
   if (host::LineEndAfter(at - 1)) return false;
@@ -193,7 +203,10 @@ bool OpensACause() {
   if (!read.code.starts_with("PII") || std::ranges::binary_search(kVerbsOfWhatWasSaid, read.infinitive)) return false;
   if (host::LineEndAfter(at)) return true;
   const std::string after = host::LCase(zungen::PalabraEnLista(at + 1));
-  if (after == "de" || std::ranges::binary_search(kWordsOfTheUsual, after)) return false;
+  if (std::ranges::binary_search(kWordsOfTheUsual, after)) return false;
+  // de before an infinitive says what was to be expected (Como era de
+  // esperar); before a noun, when (Como ya era de noche: Com que ja era de nit).
+  if (after == "de") return !host::LineEndAfter(at + 1) && !ReadVerbAt(at + 2).code.starts_with(host::VB_INF);
   const VerbAt participle = ReadVerbAt(at + 1);
   return !participle.code.starts_with(host::VB_PRT) ||
          !std::ranges::binary_search(kVerbsOfWhatWasSaid, participle.infinitive);

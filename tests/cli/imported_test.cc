@@ -8597,6 +8597,8 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       {U8(u8"Como estaba cansado, me fui a dormir."), U8(u8"Com que estava cansat, me'n vaig anar a dormir.")},
       {U8(u8"Como había llovido, la calle estaba mojada."), "Com que havia plogut, el carrer estava mullat."},
       {U8(u8"Como era habitual, llegó tarde."), U8(u8"Com era habitual, va arribar tard.")},
+      {U8(u8"Como nadie contestaba, colgué."), U8(u8"Com que ningú contestava, vaig penjar.")},
+      {"Como ya era de noche, volvimos a casa.", "Com que ja era de nit, vam tornar a casa."},
       {"El equipo local se impuso anoche.", "L'equip local es va imposar anit."},
       {"Copie el archivo en el equipo local.", U8(u8"Copiï el fitxer a l'ordinador local.")},
       {U8(u8"Marque el número de emergencias."), U8(u8"Marqui el número d'emergències.")},
