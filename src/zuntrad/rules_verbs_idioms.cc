@@ -356,10 +356,17 @@ std::string ElidedOntoTheAuxiliary(std::string_view persona) {
   return reading.Unpack<5>()[4].TextOr() == "haver" ? written.substr(0, 2) : "";
 }
 
-// The person digit of who calls: of the verb `persona`, or of the
-// auxiliary before it where it is a participle, whose code tells its
-// gender and number and no person (me ha llamado: m'ha, the third).
+// The person digit of who calls: of the verb `persona`, of the modal
+// before its infinitive, or of the auxiliary before it where it is a
+// participle, whose code tells its gender and number and no person (me ha
+// llamado: m'ha, the third).
 char CallerDigit(std::string_view persona) {
+  if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) {
+    // the modal's (me puedes llamar: em pots trucar, the second)
+    zungen::ByRef reading;
+    if (TrEsVbVal(zungl.paldic(-1), reading.a({"", 0, 0, 0, ""})) != SI) return 0;
+    return PersonDigit(reading.Unpack<5>()[0].TextOr());
+  }
   if (!persona.starts_with(host::VB_PRT)) return PersonDigit(persona);
   std::string auxiliary = host::LCase(zungen::PalabraEnLista(-1));
   if (auxiliary.size() > 2 && auxiliary[1] == '\'') auxiliary = auxiliary.substr(2);
@@ -429,7 +436,12 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     if (!InWords(pro, kCalledJoined)) return false;
     pronoun = pro;
   } else {
-    const std::string before = WordAt(-1 - AuxiliaryBefore(persona));
+    // A modal before the infinitive takes its pronoun before it (me puedes
+    // llamar esta tarde: em pots trucar aquesta tarda).
+    const long at = persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)
+                        ? -2
+                        : -1 - AuxiliaryBefore(persona);
+    const std::string before = host::LineEndAfter(at) ? std::string() : WordAt(at);
     pronoun = InWords(before, kCalledBefore) ? before : ElidedOntoTheAuxiliary(persona);
     if (pronoun.empty()) return false;
   }

@@ -1606,6 +1606,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a participle keeps its auxiliary, the dative before it
       {U8(u8"La he llamado esta mañana."), {U8(u8"Li he trucat aquest matí.")}},
       {"Luego los hemos llamado.", {U8(u8"Després els hem trucat.")}},
+      // or before the modal of its infinitive
+      {U8(u8"¿Me puedes llamar esta tarde?"), {"Em pots trucar aquesta tarda?"}},
+      {"Te quiero llamar luego.", {U8(u8"Et vull trucar després.")}},
       // and so where Spanish says le or les for the person called
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
