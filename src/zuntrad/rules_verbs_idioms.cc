@@ -361,6 +361,12 @@ std::string ElidedOntoTheAuxiliary(std::string_view persona) {
 // participle, whose code tells its gender and number and no person (me ha
 // llamado: m'ha, the third).
 char CallerDigit(std::string_view persona) {
+  if (EndsIrPeriphrasis(persona)) {
+    // the Spanish ir's (te voy a llamar: the first)
+    zungen::ByRef reading;
+    if (TrEsVb(zungl.paldic(-2), reading.a({"", 0, 0, 0, ""})) != SI) return 0;
+    return PersonDigit(reading.Unpack<5>()[0].TextOr());
+  }
   if (persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)) {
     // the modal's (me puedes llamar: em pots trucar, the second)
     zungen::ByRef reading;
@@ -437,10 +443,11 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     pronoun = pro;
   } else {
     // A modal before the infinitive takes its pronoun before it (me puedes
-    // llamar esta tarde: em pots trucar aquesta tarda).
-    const long at = persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns)
-                        ? -2
-                        : -1 - AuxiliaryBefore(persona);
+    // llamar esta tarde: em pots trucar aquesta tarda), and so does the ir
+    // of its periphrasis (te voy a llamar mañana: et trucaré demà).
+    const long at = EndsIrPeriphrasis(persona)                                              ? -3
+                    : persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2
+                                                                                              : -1 - AuxiliaryBefore(persona);
     const std::string before = host::LineEndAfter(at) ? std::string() : WordAt(at);
     pronoun = InWords(before, kCalledBefore) ? before : ElidedOntoTheAuxiliary(persona);
     if (pronoun.empty()) return false;
@@ -500,12 +507,18 @@ bool SpellsTheThirdPersonToo() {
 }
 
 bool GivesOwnName(std::string_view persona, std::string_view pro) {
-  const char digit = PersonDigit(persona);
   if (!pro.empty()) return false;
-  const std::string before = WordAt(-1);
+  // The pronoun stands before the ir of a periphrasis or a modal, whose
+  // person is the one named (se va a llamar Lucía: es dirà Lucía).
+  const long at = EndsIrPeriphrasis(persona)                                              ? -3
+                  : persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2
+                                                                                            : -1;
+  if (host::LineEndAfter(at)) return false;
+  const char digit = at == -1 ? PersonDigit(persona) : CallerDigit(persona);
+  const std::string before = WordAt(at);
   if (digit == '3' || digit == '6') {
     if (!InWords(host::LCase(before), kThirdReflexive)) return false;
-    return NameAfter() || host::EqualIgnoringCase(zungen::PalabraOri(-2), "cómo");
+    return NameAfter() || (!host::LineEndAfter(at - 1) && host::EqualIgnoringCase(zungen::PalabraOri(at - 1), "cómo"));
   }
   if (digit != '1' && digit != '2') return false;
   if (!InWords(before, kCalledBefore) || PronounPerson(before) != digit) return false;

@@ -1119,6 +1119,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // function elsewhere
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
       {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
+      // the pronoun before the ir of a periphrasis or a modal
+      {U8(u8"La niña se va a llamar Lucía."), {U8(u8"La nena es dirà Lucía.")}},
+      {U8(u8"¿Cómo se va a llamar el niño?"), {U8(u8"Com es dirà el nen?")}},
+      {"Se puede llamar Ana.", {"Es pot dir Ana."}},
       {U8(u8"La función se llama desde el programa."), {U8(u8"La funció es crida des del programa.")}},
       // oír, venir and ir opening a sentence before a comma or an
       // exclamation mark call the listener, urge them or tell surprise; the
@@ -1609,6 +1613,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // or before the modal of its infinitive
       {U8(u8"¿Me puedes llamar esta tarde?"), {"Em pots trucar aquesta tarda?"}},
       {"Te quiero llamar luego.", {U8(u8"Et vull trucar després.")}},
+      // or the ir of its periphrasis
+      {U8(u8"Te voy a llamar mañana."), {U8(u8"Et trucaré demà.")}},
+      {U8(u8"Mañana os vamos a llamar."), {U8(u8"Demà us trucarem.")}},
       // and so where Spanish says le or les for the person called
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
