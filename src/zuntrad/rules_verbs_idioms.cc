@@ -191,6 +191,14 @@ bool EndsIrPeriphrasis(std::string_view persona) {
          InWords(host::LCase(zungl.paldic(-2)), kIrOfPeriphrasis);
 }
 
+// How far back the weak pronoun of the infinitive `persona` stands, before
+// the ir of its periphrasis (te voy a llamar) or its modal (me puedes
+// llamar); 0 where it has neither.
+long PronounBeforeTheInfinitive(std::string_view persona) {
+  if (EndsIrPeriphrasis(persona)) return -3;
+  return persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2 : 0;
+}
+
 // Thanks are for what was told (gracias por contarlo: gràcies per explicar-ho),
 // but for the trust of contar con, which has no pronoun joined (gracias por
 // contar conmigo: per comptar amb mi).
@@ -445,9 +453,8 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
     // A modal before the infinitive takes its pronoun before it (me puedes
     // llamar esta tarde: em pots trucar aquesta tarda), and so does the ir
     // of its periphrasis (te voy a llamar mañana: et trucaré demà).
-    const long at = EndsIrPeriphrasis(persona)                                              ? -3
-                    : persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2
-                                                                                              : -1 - AuxiliaryBefore(persona);
+    long at = PronounBeforeTheInfinitive(persona);
+    if (at == 0) at = -1 - AuxiliaryBefore(persona);
     const std::string before = host::LineEndAfter(at) ? std::string() : WordAt(at);
     pronoun = InWords(before, kCalledBefore) ? before : ElidedOntoTheAuxiliary(persona);
     if (pronoun.empty()) return false;
@@ -510,9 +517,7 @@ bool GivesOwnName(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return false;
   // The pronoun stands before the ir of a periphrasis or a modal, whose
   // person is the one named (se va a llamar Lucía: es dirà Lucía).
-  const long at = EndsIrPeriphrasis(persona)                                              ? -3
-                  : persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2
-                                                                                            : -1;
+  const long at = PronounBeforeTheInfinitive(persona) != 0 ? PronounBeforeTheInfinitive(persona) : -1;
   if (host::LineEndAfter(at)) return false;
   const char digit = at == -1 ? PersonDigit(persona) : CallerDigit(persona);
   const std::string before = WordAt(at);
