@@ -112,13 +112,14 @@ bool FirstPersonOfComer(bool noun_next) {
 constexpr std::string_view kClausesOfTheVerb[] = {"cuando", "si"};
 static_assert(std::ranges::is_sorted(kClausesOfTheVerb));
 
-// The Spanish word after the cursor opens a noun phrase: an article, a
-// possessive or a demonstrative.
-bool DeterminerNext() {
-  const std::string next = host::LCase(zungl.paltext(1));
-  return TrEsArtDet(next) || host::InList(next, kSpanishIndefiniteArticles) ||
-         host::InList(next, kSpanishPossessives) || TrEsDemostrativo(next);
+// The Spanish word `k` places from the cursor opens a noun phrase: an
+// article, a possessive or a demonstrative.
+bool DeterminerAt(long k) {
+  const std::string word = host::LCase(k == 1 ? std::string(zungl.paltext(1)) : zungen::PalabraEnLista(k));
+  return TrEsArtDet(word) || host::InList(word, kSpanishIndefiniteArticles) ||
+         host::InList(word, kSpanishPossessives) || TrEsDemostrativo(word);
 }
+bool DeterminerNext() { return DeterminerAt(1); }
 
 // The Spanish weak pronouns of an object before a verb of the first person
 // (me lo como, te la como, nos lo comemos); se apart.
@@ -193,6 +194,12 @@ bool OpensACause() {
   if (!opens) return false;
   long at = 1;
   while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kBeforeTheVerbOfACause)) ++at;
+  // A subject of a determiner and its noun (Como mi madre estaba enferma:
+  // Com que la meva mare estava malalta), not a weak pronoun before its
+  // verb (Como la quería).
+  if (!host::LineEndAfter(at - 1) && !host::LineEndAfter(at) && DeterminerAt(at) &&
+      !ReadVerbAt(at + 1).code.starts_with("PII"))
+    at += 2;
   const bool negated = !host::LineEndAfter(at - 1) && host::LCase(zungen::PalabraEnLista(at)) == "no";
   if (negated) ++at;
   while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kPronounsBeforeTheVerb)) ++at;
