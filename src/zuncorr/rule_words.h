@@ -21,6 +21,17 @@ namespace zuncorr {
 inline constexpr std::string_view kArticulosDefinidos[] = {"el", "els", "la", "les"};
 static_assert(std::ranges::is_sorted(kArticulosDefinidos));
 
+// The indefinite pronouns of persons, subjects of the third person singular
+// (algú te dubtes: té; tothom estaven: estava); after a verb of vc1n "a"
+// before them marks the person the verb has for its object (no he vist a
+// ningú: no he vist ningú).
+inline constexpr std::string_view kIndefinidosDePersona[] = {"algú", "ningú", "tothom"};
+static_assert(std::ranges::is_sorted(kIndefinidosDePersona));
+
+// The plural forms of the auxiliary haver.
+inline constexpr std::string_view kAuxiliaresHaverPlural[] = {"han", "hauran", "haurien", "havien"};
+static_assert(std::ranges::is_sorted(kAuxiliaresHaverPlural));
+
 // The definite and indefinite articles, written whole.
 inline constexpr std::string_view kArticulosTodos[] = {"el", "els", "la", "les", "un", "una", "unes", "uns"};
 static_assert(std::ranges::is_sorted(kArticulosTodos));

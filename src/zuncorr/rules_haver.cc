@@ -38,8 +38,6 @@ static_assert(std::ranges::is_sorted(kFormasSimples));
 // or persons are the existential haver-hi given its object's number: its
 // singular with hi (han molts nens al parc: hi ha; havien molts cotxes: hi
 // havia; hauran problemes: hi haurà).
-constexpr std::string_view kFormasPlurales[] = {"han", "hauran", "haurien", "havien"};
-static_assert(std::ranges::is_sorted(kFormasPlurales));
 // The quantifiers of such an object.
 constexpr std::string_view kCantidadesTrasHaver[] = {"algunes", "alguns",  "bastants", "diverses", "diversos",
                                                      "massa",   "moltes",  "molts",    "pocs",     "poques",
@@ -276,7 +274,7 @@ bool CoReHaver(std::string_view pvb) {
   // han molts nens -> hi ha molts nens: the plural opening its clause, after
   // no perhaps, before a quantity.
   const bool abre = SignoOFin(-1) || (PalabraDic(-1) == "no" && SignoOFin(-2));
-  if (InList(dic, kFormasPlurales) && abre && !SignoOFin(1) && InList(PalabraDic(1), kCantidadesTrasHaver)) {
+  if (InList(dic, kAuxiliaresHaverPlural) && abre && !SignoOFin(1) && InList(PalabraDic(1), kCantidadesTrasHaver)) {
     const std::string singular = Singular(pvb);
     const std::string forma = singular.empty() ? "" : late.TrDamePersVb("haver", singular);
     if (forma.empty()) return SI;

@@ -146,12 +146,6 @@ bool NombreTrasVerbo(long k) {
   return !(EsParticipio(zungl.paldic(k)) && FormaDe(k - 1, kHaver));
 }
 
-// The indefinite pronouns of persons: after a verb of vc1n "a" before them
-// marks the person the verb has for its object (no he vist a ningú: no he
-// vist ningú).
-constexpr std::string_view kIndefinidosDePersona[] = {"algú", "ningú", "tothom"};
-static_assert(std::ranges::is_sorted(kIndefinidosDePersona));
-
 // Words after "a" with which it makes a prepositional phrase (a causa de, a
 // partir de), and words before it with which it makes one (respecte a): the
 // "a" there marks no object of the verb before it (s'ha detingut a causa
@@ -763,8 +757,9 @@ long VerboTrasAdverbios() {
   if (k == -1 || SignoOFin(k)) return 0;
   const std::string verbo = PalabraDic(k);
   if (EsVerboVc1(verbo)) return k;
-  if (EsVerboVc1n(verbo) && (NombreDePersonaTras() || (!ReflexivoDelVerbo(k) && (SerTrasArticulo() ||
-                                                                                  InList(zungl.paldic(1), kIndefinidosDePersona)))))
+  if (EsVerboVc1n(verbo) &&
+      (NombreDePersonaTras() ||
+       (!ReflexivoDelVerbo(k) && (SerTrasArticulo() || InList(zungl.paldic(1), kIndefinidosDePersona)))))
     return k;
   return 0;
 }

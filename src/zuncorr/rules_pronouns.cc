@@ -46,10 +46,6 @@ bool FormaVerbal(std::string_view pal) {
 constexpr std::string_view kSujetosDeTercera[] = {"ell", "ella", "vostè"};
 static_assert(std::ranges::is_sorted(kSujetosDeTercera));
 
-// The indefinite pronouns of persons, subjects of the third person singular
-// (algú te dubtes: té).
-constexpr std::string_view kIndefinidosSujeto[] = {"algú", "ningú", "tothom"};
-static_assert(std::ranges::is_sorted(kIndefinidosSujeto));
 
 // The word `k` places from the cursor is an indefinite pronoun of persons
 // or a subject pronoun of the third person singular, with nothing before it
@@ -58,7 +54,7 @@ static_assert(std::ranges::is_sorted(kIndefinidosSujeto));
 bool SujetoDeTercera(long k) {
   if (SignoOFin(k)) return false;
   const std::string& pal = PalabraDic(k);
-  if (!InList(pal, kIndefinidosSujeto) && !InList(pal, kSujetosDeTercera)) return false;
+  if (!InList(pal, kIndefinidosDePersona) && !InList(pal, kSujetosDeTercera)) return false;
   return SignoOFin(k - 1) || PalabraDic(k - 1) == "si" || PalabraDic(k - 1) == "que" || PalabraDic(k - 1) == "quan";
 }
 
@@ -211,8 +207,6 @@ constexpr ReflexivoConEn kEsPlural = {"es", "6", "se'n", "se n'"};
 // impersonal reading (es va anar la llum: se'n va anar; not es va anar a
 // buscar el metge).
 constexpr ReflexivoConEn kEsSingular = {"es", "3", "se'n", "se n'"};
-constexpr std::string_view kArticulosDeSujetoTrasAnar[] = {"el", "els", "la", "les"};
-static_assert(std::ranges::is_sorted(kArticulosDeSujetoTrasAnar));
 // The full forms written for the reflexive before an auxiliary of anar (me
 // vaig anar, me he anat, se han anat), which the group with en keeps (me'n
 // vaig anar, me n'he anat): se for the third person plural only, where the
@@ -1413,7 +1407,7 @@ bool CoReAnarseSinEn(std::string_view) {
   const std::string escrito = SignoOFin(-2) ? "" : host::LCase(zungl.paltext(-2));
   const std::string despues = SignoOFin(1) ? "" : host::LCase(zungl.paltext(1));
   const bool articulo_despues =
-      InList(despues, kArticulosDeSujetoTrasAnar) || (despues.starts_with("l'") && despues.size() > 2);
+      InList(despues, kArticulosDefinidos) || (despues.starts_with("l'") && despues.size() > 2);
   if (r == nullptr && (fila->personas == "6" || (fila->personas == "3" && articulo_despues))) {
     const ReflexivoConEn* es = fila->personas == "6" ? &kEsPlural : &kEsSingular;
     if (host::LCase(auxiliar).starts_with("s'")) {

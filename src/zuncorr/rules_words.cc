@@ -1368,8 +1368,6 @@ constexpr std::string_view kAuxiliaresPasadoPlural[] = {"van", "varen"};
 static_assert(std::ranges::is_sorted(kAuxiliaresPasadoPlural));
 constexpr std::string_view kAuxiliaresHaverSingular[] = {"ha", "hauria", "haurà", "havia"};
 static_assert(std::ranges::is_sorted(kAuxiliaresHaverSingular));
-constexpr std::string_view kAuxiliaresHaverPlural[] = {"han", "hauran", "haurien", "havien"};
-static_assert(std::ranges::is_sorted(kAuxiliaresHaverPlural));
 
 // The words that open a clause before its subject.
 constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
@@ -2521,9 +2519,6 @@ bool ClausulaAntesDeI() {
 
 namespace {
 
-// The indefinite pronouns of persons, subjects of the third person singular.
-constexpr std::string_view kIndefinidosDeTercera[] = {"algú", "ningú", "tothom"};
-static_assert(std::ranges::is_sorted(kIndefinidosDeTercera));
 
 }  // namespace
 
@@ -2537,7 +2532,7 @@ bool CoReSujetoPersona() {
   const auto pronombre = std::ranges::lower_bound(kPronombresSujeto, primera, {}, &PronombreSujeto::pronombre);
   // So does an indefinite pronoun of persons, of the third person singular
   // (tothom estaven esperant: estava; ningú han trucat: ha).
-  const bool indefinido = InList(primera, kIndefinidosDeTercera);
+  const bool indefinido = InList(primera, kIndefinidosDePersona);
   const bool es_pronombre =
       indefinido || (pronombre != std::end(kPronombresSujeto) && pronombre->pronombre == primera);
   // The article elided onto the noun (l'home), which is then the current
@@ -5585,7 +5580,8 @@ bool CoReHoraSujeto() {
   const std::string articulo = host::LCase(TextoEn(a));
   const std::string hora = host::LCase(TextoEn(a + 1));
   const bool una = articulo == "la" && hora == "una";
-  const bool plural = articulo == "les" && hora != "una" && (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2));
+  const bool plural =
+      articulo == "les" && hora != "una" && (InList(hora, kHoras) || (EsCifra(hora) && hora.size() <= 2));
   if (!una && !plural) return SI;
   if (!SignoOFin(a + 2) && !InList(host::LCase(TextoEn(a + 2)), kTrasHora)) return SI;
   // The verb opens its clause, perhaps after an adverb or two (ja deuen
@@ -5602,7 +5598,8 @@ bool CoReHoraSujeto() {
                                                      : modal  ? std::span<const std::string_view>(kModalesDeSer)
                                                               : std::span<const std::string_view>(kSerDeLugar);
     if (!InList(infinitivo, verbos)) continue;
-    if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || (codigo.back() != '3' && codigo.back() != '6')) continue;
+    if (codigo.size() < 2 || host::IsNonFinitePerson(codigo)) continue;
+    if (codigo.back() != '3' && codigo.back() != '6') continue;
     if (codigo.back() == persona) return SI;
     const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
     // A simple past whose other number the tables give as the periphrasis

@@ -58,6 +58,12 @@ static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 // la, nos los): the dative, the reflexive and the speaker's and listener's.
 inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish datives le, les (which the first pass writes li, els).
+inline constexpr std::string_view kSpanishDatives[] = {"le", "les"};
+static_assert(std::ranges::is_sorted(kSpanishDatives));
+// The marks that end a clause.
+inline constexpr std::string_view kClauseEnd[] = {"!", ",", ".", ";", "?"};
+static_assert(std::ranges::is_sorted(kClauseEnd));
 // The Spanish indefinite articles.
 inline constexpr std::string_view kSpanishIndefiniteArticles[] = {"un", "una", "unas", "unos"};
 static_assert(std::ranges::is_sorted(kSpanishIndefiniteArticles));

@@ -863,9 +863,6 @@ bool DropDativeOfARival() {
   return false;
 }
 
-// The Spanish le, les that the first pass wrote as an accusative.
-constexpr std::string_view kSpanishDatives[] = {"le", "les"};
-static_assert(std::ranges::is_sorted(kSpanishDatives));
 
 // The Catalan verb just before "a" takes no one somewhere: a verb of taking
 // someone somewhere has a place after its a (le llevó al médico: el va

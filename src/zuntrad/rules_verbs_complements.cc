@@ -73,9 +73,6 @@ constexpr PlaceBeforeNoun kPlacesBeforeNouns[] = {
     {"enfrente", "del"}, {"junto", "a"},  {"junto", "al"},
 };
 
-// The marks that end the clause of the verb.
-constexpr std::string_view kClauseEnd[] = {"!", ",", ".", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseEnd));
 
 // The Spanish pronouns of estarse, staying somewhere (se está en casa: s'està
 // a casa).

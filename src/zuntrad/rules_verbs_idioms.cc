@@ -276,12 +276,9 @@ char PronounPerson(std::string_view pronoun) {
   return '5';
 }
 
-// The Spanish dative le, les, joined after the verb or before it (or its
-// auxiliary) as the first pass wrote it, li or els; not after cómo, which
-// asks the name it is called by (¿cómo le llaman?).
-constexpr std::string_view kSpanishDatives[] = {"le", "les"};
-static_assert(std::ranges::is_sorted(kSpanishDatives));
-
+// The Spanish dative le, les is joined after the verb or stands before it
+// (or its auxiliary) as the first pass wrote it, li or els; not after cómo,
+// which asks the name it is called by (¿cómo le llaman?).
 bool CalledDative(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return InWords(pro, kSpanishDatives);
   const long at = -1 - AuxiliaryBefore(persona);
@@ -870,9 +867,6 @@ constexpr std::string_view kWordsOfKeeping[] = {
 };
 static_assert(std::ranges::is_sorted(kWordsOfKeeping));
 constexpr long kKeepingReach = 10;
-// The marks that close the clause after siempre.
-constexpr std::string_view kClauseClosers[] = {"!", ",", ".", ";", "?"};
-static_assert(std::ranges::is_sorted(kClauseClosers));
 
 bool KeptSomewhere() {
   for (long k = 1; k <= kKeepingReach; ++k) {
@@ -884,7 +878,7 @@ bool KeptSomewhere() {
     // each time (lo guardaré siempre: el guardaré sempre; lo guardaré para
     // siempre; not guarde siempre los cambios).
     if (word == "siempre" && (host::LineEndAfter(k) || zungen::Palabra(k + 1).empty() ||
-                              InWords(zungen::Palabra(k + 1), kClauseClosers)))
+                              InWords(zungen::Palabra(k + 1), kClauseEnd)))
       return true;
   }
   return false;
@@ -919,7 +913,7 @@ std::string_view ThirdJoinedByTelephone(std::string_view persona, std::string_vi
   if (row == std::end(kCalledThird) || row->accusative != pro) return "";
   const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
   const bool command = !host::IsNonFinitePerson(host::UCase(persona)) &&
-                       (InWords(after, kClauseClosers) || after == "ya" || InWords(after, kWhenBeforeACall));
+                       (InWords(after, kClauseEnd) || after == "ya" || InWords(after, kWhenBeforeACall));
   return ByTelephone(command) ? row->dative : "";
 }
 

@@ -1119,8 +1119,6 @@ bool DeArticleAndNounAt(long k) {
 }
 
 namespace {
-constexpr std::string_view kIndefiniteArticles[] = {"un", "una", "unes", "uns"};
-static_assert(std::ranges::is_sorted(kIndefiniteArticles));
 
 // The Catalan nouns of time whose noun phrase after a verb says when or how
 // often, no object of the verb (els veig cada dia: los veo cada día; els
@@ -1234,7 +1232,7 @@ bool NounPhraseSubjectEndsAt(long k) {
 }
 
 bool IsIndefiniteArticle(std::string_view word) {
-  return host::InListLowered(word, kIndefiniteArticles);
+  return host::InListLowered(word, kIndefiniteAfterDe);
 }
 
 namespace {

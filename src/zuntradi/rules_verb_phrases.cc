@@ -984,9 +984,8 @@ static_assert(std::ranges::is_sorted(kBareThingsTakenOff));
 
 // The Spanish direct objects of the third person, which end the pronouns of
 // llevar when they stand for the thing taken away (lleva-ho d'ací: quítalo
-// de aquí; lleva-te-la: quítatela).
-constexpr std::string_view kThingPronounsTakenOff[] = {"la", "las", "lo", "los"};
-static_assert(std::ranges::is_sorted(kThingPronounsTakenOff));
+// de aquí; lleva-te-la: quítatela): those of a thing brought.
+constexpr auto& kThingPronounsTakenOff = kThingsBrought;
 
 // A thing after the verb that it takes off: a determiner or the elided
 // article, and no noun of time after it, which says when one gets up (es

@@ -121,7 +121,8 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
         inventada += std::to_string(l.part) + kField + std::to_string(l.flexio) + kReading;
       WriteEntries(tables.folder(), formas, {{"Rata", inventada}, {"rata", inventada}});
       if (c.facts == kMadeUpOfAnotherBuild) {
-        const std::filesystem::path file = std::filesystem::path(tables.folder()) / ReadingsFileName(formas[0], formas[1]);
+        const std::filesystem::path file =
+            std::filesystem::path(tables.folder()) / ReadingsFileName(formas[0], formas[1]);
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
