@@ -7,7 +7,6 @@
 #include <db_cxx.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -21,16 +20,6 @@ namespace zuncorr {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint32_t FourBytesAt(const char* p) {
-  std::uint32_t n = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
-  } else {
-    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
-  }
-  return n;
-}
 
 std::string_view Stem(std::string_view file) {
   return file.ends_with(".db") ? file.substr(0, file.size() - 3) : file;
@@ -119,7 +108,7 @@ std::optional<std::string_view> FindEntry(const host::ReadingsFile& file, std::s
   // after a word stands below every letter, so a word sorts before the
   // longer ones it begins.
   const auto order = [&](std::size_t i) {
-    const std::size_t at = FourBytesAt(file.places + 4 * i);
+    const std::size_t at = zungen::FourBytesAt(file.places + 4 * i);
     const std::size_t n = at < text.size() ? std::min(text.size() - at, word.size() + 1) : 0;
     const char* p = text.data() + at;
     const std::size_t common = std::min(n, word.size());
@@ -134,7 +123,7 @@ std::optional<std::string_view> FindEntry(const host::ReadingsFile& file, std::s
     else hi = mid;
   }
   if (lo == file.count || order(lo) != 0) return std::string_view();
-  const std::size_t at = FourBytesAt(file.places + 4 * lo) + word.size() + 1;
+  const std::size_t at = zungen::FourBytesAt(file.places + 4 * lo) + word.size() + 1;
   const std::size_t end = text.find('\n', at);
   if (end == std::string_view::npos) return std::nullopt;
   return text.substr(at, end - at);

@@ -393,15 +393,6 @@ void AppendFourBytes(std::string& out, std::uint32_t n) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
 }
 
-std::uint32_t FourBytesAt(const char* p) {
-  std::uint32_t n = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
-  } else {
-    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
-  }
-  return n;
-}
 
 // The indexes that get a key list, by their name after the set's letter.
 constexpr std::string_view kKeyListed[] = {"metabas_IdOri",   "metaflex_Veu",    "oriflex_VeuOri",
@@ -565,6 +556,16 @@ void UnmapPairPlaces(IndexKeys& list) {
 }
 
 }  // namespace
+
+std::uint32_t FourBytesAt(const char* p) {
+  std::uint32_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
+  } else {
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  }
+  return n;
+}
 
 void WriteIndexKeys(const std::string& folder) { WriteListsBeside(folder, kKeyListed, kIndexKeysExtension, KeyListOf); }
 

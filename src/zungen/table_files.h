@@ -106,6 +106,10 @@ void WriteVerbEndings(const std::string& folder);
 // read.
 std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 
+// The number in the four bytes at `p`, lowest first, as the files written
+// beside a set's tables hold their places.
+std::uint32_t FourBytesAt(const char* p);
+
 // The file name (without its folder) and the id of the open table `db`, as
 // the files written beside a set's tables name the table they were built
 // from; nullopt when the handle does not tell them.

@@ -113,7 +113,9 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
     });
     // As the tables read, cases has no reading: the search for it does not
     // meet the row of Cases.
-    if (c.facts == kWorkedOut) EXPECT_EQ(c.written, WriteFormReadings(tables.folder()));
+    if (c.facts == kWorkedOut) {
+      EXPECT_EQ(c.written, WriteFormReadings(tables.folder()));
+    }
     if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
       Db* const formas[] = {host::zungl.bd_metaflex_Veu, host::zungl.bd_metabas_IdMeta};
       std::string inventada;

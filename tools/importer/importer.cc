@@ -716,15 +716,23 @@ class DirectionBuilder {
     return PairsGender(e, t);
   }
 
+  // The bilingual pairs of the source noun `e`, a single word, where `t` is
+  // a noun as well; nullptr for other words.  A target that is a noun and
+  // an adjective (tamaño, tamaña) is a noun of the gender a pair names as
+  // well (la mida: el tamaño).
+  const std::vector<BilPair>* NounPairs(const Entry& e, const Entry& t) const {
+    const int target_class = t.part & 255;
+    if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
+        !e.joins.empty())
+      return nullptr;
+    return bilingual_.PairsOf(e.lemma);
+  }
+
   // The gender every hand-made pair from the noun `e` of both genders
   // (<mf>) to the noun `t` names of the target, where `t` has forms of it;
   // else 0.
   char HandMadeGender(const Entry& e, const Entry& t) const {
-    const int target_class = t.part & 255;
-    if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
-        !e.joins.empty())
-      return 0;
-    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    const std::vector<BilPair>* pairs = NounPairs(e, t);
     if (pairs == nullptr) return 0;
     char named = 0;
     for (const BilPair& p : *pairs) {
@@ -757,13 +765,7 @@ class DirectionBuilder {
   // The gender every bilingual pair from the source noun `e` to the noun
   // `t` names of the target, where `t` has forms of it; else 0.
   char PairsGender(const Entry& e, const Entry& t) const {
-    // A target that is a noun and an adjective (tamaño, tamaña) is a noun
-    // of the gender the pair names as well (la mida: el tamaño).
-    const int target_class = t.part & 255;
-    if ((e.part & 255) != PART_SUBS || (target_class != PART_SUBS && target_class != PART_SUBSADJ) ||
-        !e.joins.empty())
-      return 0;
-    const std::vector<BilPair>* pairs = bilingual_.PairsOf(e.lemma);
+    const std::vector<BilPair>* pairs = NounPairs(e, t);
     if (pairs == nullptr) return 0;
     char named = 0;
     for (const std::string& tags : e.tag_sets)
