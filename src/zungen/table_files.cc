@@ -557,16 +557,6 @@ void UnmapPairPlaces(IndexKeys& list) {
 
 }  // namespace
 
-std::uint32_t FourBytesAt(const char* p) {
-  std::uint32_t n = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
-  } else {
-    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
-  }
-  return n;
-}
-
 void WriteIndexKeys(const std::string& folder) { WriteListsBeside(folder, kKeyListed, kIndexKeysExtension, KeyListOf); }
 
 IndexKeys MapIndexKeys(Db* index, const std::string& path) {

@@ -18,8 +18,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -107,8 +109,17 @@ void WriteVerbEndings(const std::string& folder);
 std::optional<LongestEndings> ReadLongestEndings(Db* termin);
 
 // The number in the four bytes at `p`, lowest first, as the files written
-// beside a set's tables hold their places.
-std::uint32_t FourBytesAt(const char* p);
+// beside a set's tables hold their places.  Inline: searches of those
+// files read it at every step.
+inline std::uint32_t FourBytesAt(const char* p) {
+  std::uint32_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&n, p, sizeof n);  // one load where the bytes lie in the order written
+  } else {
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(p[i]);
+  }
+  return n;
+}
 
 // The file name (without its folder) and the id of the open table `db`, as
 // the files written beside a set's tables name the table they were built
