@@ -58,6 +58,11 @@ static_assert(std::ranges::is_sorted(kSpanishBeforeTheVerb));
 // la, nos los): the dative, the reflexive and the speaker's and listener's.
 inline constexpr std::string_view kSpanishFirstOfTwo[] = {"me", "nos", "os", "se", "te"};
 static_assert(std::ranges::is_sorted(kSpanishFirstOfTwo));
+// The Spanish weak pronouns of a person, neither the accusatives lo, la nor
+// se: the datives le, les and the first and second persons (le dije, me
+// duele, nos vieron).
+inline constexpr std::string_view kSpanishPersonPronouns[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kSpanishPersonPronouns));
 // The Spanish datives le, les (which the first pass writes li, els).
 inline constexpr std::string_view kSpanishDatives[] = {"le", "les"};
 static_assert(std::ranges::is_sorted(kSpanishDatives));

@@ -14,6 +14,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuntrad/lists.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zuntrad/letter_names.h"
@@ -139,9 +140,7 @@ static_assert(std::ranges::is_sorted(kJoiningClauses));
 
 // The Spanish weak pronouns that may stand between "como" (or its "no")
 // and the verb of its clause (Como no me fiaba; Como se hacía tarde).
-constexpr std::string_view kPronounsBeforeTheVerb[] = {"la", "las", "le", "les", "lo", "los",
-                                                       "me", "nos", "os",  "se",  "te"};
-static_assert(std::ranges::is_sorted(kPronounsBeforeTheVerb));
+constexpr auto& kPronounsBeforeTheVerb = kSpanishWeakPronouns;
 // The Spanish subjects and adverbs of when that may stand between "como"
 // and the verb of its cause (Como nadie contestaba: Com que ningú
 // contestava; Como ya era de noche: Com que ja era de nit; Como ayer

@@ -349,8 +349,7 @@ static_assert(std::ranges::is_sorted(kFormsOfSer));
 // The Spanish weak pronouns before the verb that stand for a person: the
 // first and second persons when they are not the verb's own reflexive (me
 // detuvieron; me detuve is stopping), and le, les.
-constexpr std::string_view kPersonalObjects[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kPersonalObjects));
+constexpr auto& kPersonalObjects = kSpanishPersonPronouns;
 
 }  // namespace
 

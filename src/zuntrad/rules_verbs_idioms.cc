@@ -400,8 +400,8 @@ bool NameAfter() {
 constexpr std::string_view kAskingVerbs[] = {"decir", "pedir"};
 // The weak pronouns a Spanish form of theirs may stand after or carry
 // written onto it (le dije, dile, díganles).
-constexpr std::string_view kAskedPronouns[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kAskingVerbs) && std::ranges::is_sorted(kAskedPronouns));
+constexpr auto& kAskedPronouns = kSpanishPersonPronouns;
+static_assert(std::ranges::is_sorted(kAskingVerbs));
 
 // The Spanish word `word`, in lower case, is a form of one of kAskingVerbs,
 // or one with a weak pronoun written onto it.

@@ -1726,8 +1726,7 @@ constexpr std::string_view kCatalanNoObject[] = {"arribar", "caure", "desaparèi
 static_assert(std::ranges::is_sorted(kCatalanNoObject));
 // The Spanish weak pronouns of a person that may stand between que and
 // such a verb (els diners que li sobren: el dinero que le sobra).
-constexpr std::string_view kDativesBeforeVerb[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kDativesBeforeVerb));
+constexpr auto& kDativesBeforeVerb = zuntrad::kSpanishPersonPronouns;
 
 // The verb at the cursor, of `infinitive`, opens a relative clause whose
 // que is its subject: the se of a passive stands between them (els diners

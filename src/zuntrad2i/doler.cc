@@ -30,8 +30,7 @@ using host::zungl;
 
 // The Spanish datives, the one it hurts (se is the reflexive: es va fer
 // mal, se hizo daño).
-constexpr std::string_view kDatives[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kDatives));
+constexpr auto& kDatives = zuntrad::kSpanishPersonPronouns;
 
 // The Catalan word after the cursor opens a noun phrase: an article or a
 // possessive, or a word with its article elided onto it (l'esquena).

@@ -384,8 +384,7 @@ bool NumberPartsVerbAndNounPhrase(long k) {
 constexpr std::string_view kRequestVerbs[] = {"decir", "pedir", "recordar", "rogar", "suplicar"};
 static_assert(std::ranges::is_sorted(kRequestVerbs));
 // The Spanish pronouns of the one asked, before the verb of asking.
-constexpr std::string_view kAskedPronouns[] = {"le", "les", "me", "nos", "os", "te"};
-static_assert(std::ranges::is_sorted(kAskedPronouns));
+constexpr auto& kAskedPronouns = zuntrad::kSpanishPersonPronouns;
 // The tenses of the subjunctive, present and past (ayude, ayudara).
 constexpr std::string_view kSubjunctives[] = {"PIS", "PRS"};
 static_assert(std::ranges::is_sorted(kSubjunctives));

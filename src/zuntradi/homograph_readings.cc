@@ -985,8 +985,7 @@ bool NounBeforeItsAdjective() {
 }
 
 // The Catalan conjunctions that join the last noun of a list to the others.
-constexpr std::string_view kListConjunctions[] = {"i", "o"};
-static_assert(std::ranges::is_sorted(kListConjunctions));
+constexpr auto& kListConjunctions = kCatalanJoiningConjunctions;
 
 bool LastOfAListBeforeItsAdjective() {
   if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
@@ -1010,8 +1009,7 @@ bool LastOfAListBeforeItsAdjective() {
 }
 
 // The marks after a member of a list that go on with it.
-constexpr std::string_view kListMarks[] = {",", "i", "o"};
-static_assert(std::ranges::is_sorted(kListMarks));
+constexpr auto& kListMarks = kCatalanListJoints;
 // How far ahead in its sentence the conjunction before the list's last
 // member is looked for.
 constexpr long kListReach = 8;

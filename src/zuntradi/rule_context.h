@@ -64,6 +64,15 @@ void NotePartitiveDropped();
 // doy dos, dale dos).
 bool DativeVerb(std::string_view verb);
 
+// The Catalan conjunctions that join the members of a list, or one command
+// to another.
+inline constexpr std::string_view kCatalanJoiningConjunctions[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kCatalanJoiningConjunctions));
+// The Catalan words that join the members of a list: those conjunctions
+// and the comma.
+inline constexpr std::string_view kCatalanListJoints[] = {",", "i", "o"};
+static_assert(std::ranges::is_sorted(kCatalanListJoints));
+
 // The person digit of the Spanish subject pronoun `word` in small letters
 // (ella: '3', vosotros: '5'); 0 for any other word.
 char SubjectPronounPerson(std::string_view word);

@@ -448,8 +448,7 @@ static_assert(std::ranges::is_sorted(kNounComplements));
 // the place (va anar a Olot, a Girona i a Figueres: a Olot, a Girona y a
 // Figueres); elsewhere a comma may open another clause.
 // The Catalan words that join the members of a list.
-constexpr std::string_view kListJoints[] = {",", "i", "o"};
-static_assert(std::ranges::is_sorted(kListJoints));
+constexpr auto& kListJoints = kCatalanListJoints;
 
 // After the noun `noun` places from the cursor, a comma or a conjunction
 // and "a" again go on with the list (a Girona, a Figueres i a Olot).

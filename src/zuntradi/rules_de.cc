@@ -183,8 +183,7 @@ constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 // The words a plural adjective for the noun en left out may stand before:
 // the conjunctions and the comma of another such adjective.
-constexpr std::string_view kAdjectiveJoins[] = {",", "i", "o"};
-static_assert(std::ranges::is_sorted(kAdjectiveJoins));
+constexpr auto& kAdjectiveJoins = kCatalanListJoints;
 // The Catalan adjectives of an age of life, after which de tells when (en
 // menjàvem de petits: comíamos de pequeños; de grans: de mayores).
 constexpr std::string_view kAgesOfLife[] = {"grans",  "joves",  "petites", "petits",

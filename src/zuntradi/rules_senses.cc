@@ -1560,8 +1560,7 @@ static_assert(std::ranges::is_sorted(kVerbsBeforeAnInfinitive));
 
 // The Catalan words that join menjar to the member of a list before it (música
 // i menjar; pa, formatge o menjar).
-constexpr std::string_view kListJoints[] = {",", "i", "o"};
-static_assert(std::ranges::is_sorted(kListJoints));
+constexpr auto& kListJoints = kCatalanListJoints;
 
 // The Catalan word `k` places before the cursor is a noun, and no
 // infinitive (música, begudes; not cantar, which is a noun too).

@@ -2130,9 +2130,6 @@ bool JoinedToCommandOfTu() {
 
 namespace {
 
-// The Catalan conjunctions that join one command to another.
-constexpr std::string_view kCatalanJoiningConjunctions[] = {"i", "o"};
-static_assert(std::ranges::is_sorted(kCatalanJoiningConjunctions));
 
 }  // namespace
 

@@ -28,6 +28,20 @@ namespace {
 
 using LecturasTest = testing::CheckerTest;
 
+// The lemmas and forms of the first set both tests open: gat a noun and an
+// adjective, gos of a lemma not there, Cases in capitals, and `larga`, a
+// form longer than the index's key.
+constexpr const char* kLemasDeGat =
+    "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
+    "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n";
+std::string FormasDeGat(const std::string& larga) {
+  return "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
+         "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
+         "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gos'}\n"
+         "{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'Cases'}\n"
+         "{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': '" + larga + "'}\n";
+}
+
 // The readings of a form are those of the tables open, however often it is
 // asked and whatever was asked before: a set opened after the first holds
 // other lemmas under the same form, and they are the ones given.  A form
@@ -38,15 +52,8 @@ TEST_F(LecturasTest, AreThoseOfTheTablesOpenAskedOnceOrAgain) {
   const std::vector<Lectura> kSegundo = {{host::PART_VERB, host::FLX_NO}};
   const std::string larga(zungen::kKeyTextWidth + 2, 'c');
   {
-    testing_host::FixtureTables tables({
-        {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
-                             "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"},
-        {"d_metaflex_IdMetaFlex", "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
-                                  "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
-                                  "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gos'}\n"
-                                  "{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'Cases'}\n"
-                                  "{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': '" + larga + "'}\n"},
-    });
+    testing_host::FixtureTables tables(
+        {{"d_metabas_IdMeta", kLemasDeGat}, {"d_metaflex_IdMetaFlex", FormasDeGat(larga)}});
     for (int vez = 0; vez < 2; ++vez) {
       SCOPED_TRACE(vez);
       EXPECT_EQ(kPrimero, Lecturas("gat"));
@@ -102,15 +109,8 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.facts) + " " + c.pal);
-    testing_host::FixtureTables tables({
-        {"d_metabas_IdMeta", "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
-                             "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"},
-        {"d_metaflex_IdMetaFlex", "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
-                                  "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
-                                  "{'IdMeta': 9, 'Flexio': FLX_MSIN, 'Veu': 'gos'}\n"
-                                  "{'IdMeta': 1, 'Flexio': FLX_FPLU, 'Veu': 'Cases'}\n"
-                                  "{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': '" + larga + "'}\n"},
-    });
+    testing_host::FixtureTables tables(
+        {{"d_metabas_IdMeta", kLemasDeGat}, {"d_metaflex_IdMetaFlex", FormasDeGat(larga)}});
     // As the tables read, cases has no reading: the search for it does not
     // meet the row of Cases.
     if (c.facts == kWorkedOut) {
