@@ -266,10 +266,15 @@ static_assert(std::ranges::is_sorted(kEnlacesDeNombre));
 long PalabraDelNombre() { return host::InList(zungl.paltext(1), kEnlacesDeNombre) ? 2 : 1; }
 
 bool BuscaPalVal(std::string_view pal) {
-  if (zungen::DicValResult hit = zungen::DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
-    zungl.rmetabas = std::move(hit.rbas);
-    zungl.rmetaflex = std::move(hit.rval);
-    return host::SI;
+  // The words translation chose are kept only while a translation is
+  // checked: a checking run keeps none, and is spared the copies of the two
+  // record sets' handles that the question takes.
+  if (!zungl.colval.empty()) {
+    if (zungen::DicValResult hit = zungen::DicValBuscar(pal, zungl.rmetabas, zungl.rmetaflex); hit.found) {
+      zungl.rmetabas = std::move(hit.rbas);
+      zungl.rmetaflex = std::move(hit.rval);
+      return host::SI;
+    }
   }
   RSet& formas = Shared(zungl.rmetaflex);
   formas.Open(zungl.bd_metaflex_Veu);
