@@ -23,13 +23,14 @@ using host::zungl;
 constexpr std::string_view kMensaje = "Paraula incorrecta";
 
 std::string FormasListadas() {
+  const std::string pal = host::LCase(zungl.paldic(0));
+  // The table lists a few hundred words and most words are none of them:
+  // its keys, read once, tell without a search, before a record set is
+  // taken.
+  if (zungen::KeptKeysLack(zungl.bd_motserr_VeuErr, {pal}).value_or(false)) return "";
   // Asked at every word: the record set is kept between the calls.
   zungen::KeptRSet kept("FormasListadas", zungl.bd_motserr_VeuErr);
   zungen::RSet& erroneas = *kept;
-  const std::string pal = host::LCase(zungl.paldic(0));
-  // The table lists a few hundred words and most words are none of them:
-  // its keys, read once, tell without a search.
-  if (zungen::KeptKeysLack(erroneas, {pal}).value_or(false)) return "";
   erroneas.Seek({pal});
   if (erroneas.noesta) return "";
   // A form that the norm of the variety being checked writes is no fault.

@@ -162,6 +162,8 @@ std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts) {
   return KeysLack(rs.bdatos, rs.idx ? &*rs.idx : nullptr, parts);
 }
 
+std::optional<bool> KeptKeysLack(Db* table, KeyParts parts) { return KeysLack(table, nullptr, parts); }
+
 bool VerReglaPalId(std::string_view pal, std::string_view Id) { return RuleKeyPresent(host::Value(pal), Id); }
 
 bool VerReglaVbOriId(std::string_view vb, std::string_view Id) {

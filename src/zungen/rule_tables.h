@@ -15,6 +15,9 @@ namespace zungen {
 // time one is asked of it, for small tables that are asked of most words
 // and hold few; nullopt when only a search can tell.
 std::optional<bool> KeptKeysLack(const RSet& rs, KeyParts parts);
+// The same for a record set just opened on `table` (the fixed key form),
+// asked before one is made.
+std::optional<bool> KeptKeysLack(Db* table, KeyParts parts);
 
 // Whether the word or infinitive `pal` is marked with the rule class `Id` in
 // the active direction's rules table.  The key (pal, Id) matches also in
