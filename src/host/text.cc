@@ -28,7 +28,22 @@ std::string InitialCapital(std::string_view s) {
   return capital;
 }
 
+namespace {
+
+// Whether the first byte `first` falls outside the first bytes of the ends
+// of the sorted `list`, so that no word of it begins so: told without a
+// search, as most words asked are none.  False for a list that begins with
+// an empty text.
+bool OutsideEnds(unsigned char first, std::span<const std::string_view> list) {
+  if (list.empty()) return true;
+  if (list.front().empty()) return false;
+  return first < static_cast<unsigned char>(list.front()[0]) || first > static_cast<unsigned char>(list.back()[0]);
+}
+
+}  // namespace
+
 bool InList(std::string_view word, std::span<const std::string_view> list) {
+  if (!word.empty() && OutsideEnds(static_cast<unsigned char>(word[0]), list)) return false;
   // The order of texts, deciding by the first bytes when they differ, as
   // they mostly do, without the call that compares bytes.
   const auto less = [](std::string_view a, std::string_view b) {
@@ -40,6 +55,7 @@ bool InList(std::string_view word, std::span<const std::string_view> list) {
 }
 
 bool InListLowered(std::string_view word, std::span<const std::string_view> list) {
+  if (!word.empty() && OutsideEnds(static_cast<unsigned char>(LCaseChar(word[0])), list)) return false;
   // The entry `entry` comes before the word in small letters.
   const auto before_word = [word](std::string_view entry) {
     const std::size_t n = std::min(entry.size(), word.size());
