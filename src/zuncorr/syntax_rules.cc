@@ -466,12 +466,25 @@ const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
 
-// The words of the rows, the infinitives of the verbs they name.
-std::vector<std::string_view> Infinitivos(std::span<const SyntaxRule> filas) {
-  std::vector<std::string_view> out;
-  out.reserve(filas.size());
-  for (const SyntaxRule& r : filas) out.push_back(r.word);
+// The words of the shipped rows, in their order, told by the compiler: the
+// checker asks for the infinitives of a trigger's rows at most words.
+constexpr auto kPalabrasDeFilas = [] {
+  std::array<std::string_view, std::size(kRules)> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = kRules[i].word;
   return out;
+}();
+
+// The words of the rows `filas` of core_rules, the infinitives of the verbs
+// they name: of the shipped rows where they stand, of another table (a
+// test's) copied into `copia`.
+std::span<const std::string_view> Infinitivos(std::span<const SyntaxRule> filas, std::vector<std::string_view>& copia) {
+  if (core_rules.data() == std::data(kRules) && core_rules.size() == std::size(kRules)) {
+    const auto desde = static_cast<std::size_t>(filas.data() - std::data(kRules));
+    return std::span(kPalabrasDeFilas).subspan(desde, filas.size());
+  }
+  copia.clear();
+  for (const SyntaxRule& r : filas) copia.push_back(r.word);
+  return copia;
 }
 
 // The forms of the verbs of the rows that begin with another letter than
@@ -497,7 +510,8 @@ const SyntaxRule* FilaInfinitivo(std::string_view ivb, std::string_view pvb, std
   if (pal.empty() || (std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }) &&
                       !host::InList(pal, kFormasDeOtraInicial)))
     return nullptr;
-  if (!CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas))) return nullptr;
+  std::vector<std::string_view> copia;
+  if (!CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas, copia))) return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
@@ -534,7 +548,8 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
   // form of one of the trigger's verbs.
   const std::string& pal = zungl.paldic(0);
   const std::span<const SyntaxRule> filas = Filas(trigger);
-  if (pal.empty() || !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas))) return nullptr;
+  std::vector<std::string_view> copia;
+  if (pal.empty() || !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas, copia))) return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
