@@ -545,11 +545,16 @@ const SyntaxRule* FilaVerboEn(std::string_view ivb, std::string_view pvb, std::s
   const Trigger trigger = EnAlLado() ? Trigger::kVerbWithEn : Trigger::kVerbWithoutEn;
   if (!ivb.empty()) return Fila(trigger, host::LCase(ivb));
   // The analysis is asked only of a word that the verb models may read as a
-  // form of one of the trigger's verbs.
+  // form of one of the trigger's verbs.  They are regular verbs (recordar,
+  // oblidar, penedir), every form of which begins as its infinitive does:
+  // a word that begins as none of them does is no form of theirs, told
+  // without the models.
   const std::string& pal = zungl.paldic(0);
   const std::span<const SyntaxRule> filas = Filas(trigger);
+  if (pal.empty() || std::ranges::none_of(filas, [&](const SyntaxRule& r) { return r.word.front() == pal.front(); }))
+    return nullptr;
   std::vector<std::string_view> copia;
-  if (pal.empty() || !CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas, copia))) return nullptr;
+  if (!CoPuedeSerDe(zungl.tbvbmodval, pal, Infinitivos(filas, copia))) return nullptr;
   VbLecturas l;
   if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return nullptr;
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
