@@ -462,6 +462,16 @@ std::span<const SyntaxRule> Filas(Trigger trigger) {
 // The row of `trigger` for `word`, nullptr when there is none.
 const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
   const std::span<const SyntaxRule> filas = Filas(trigger);
+  // Most words asked begin as no row's word does, or are empty (no enclitic,
+  // no elided particle): the first and last rows tell without a search.
+  if (filas.empty()) return nullptr;
+  if (const std::string_view primera = filas.front().word; !primera.empty()) {
+    if (word.empty()) return nullptr;
+    const auto inicial = static_cast<unsigned char>(word.front());
+    if (inicial < static_cast<unsigned char>(primera.front()) ||
+        inicial > static_cast<unsigned char>(filas.back().word.front()))
+      return nullptr;
+  }
   const auto it = std::ranges::lower_bound(filas, word, {}, &SyntaxRule::word);
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
@@ -594,8 +604,8 @@ bool CoRe(std::string_view ivb, std::string_view pvb) {
       if (r.run(pvb) == NO) return NO;
   }
   if (const SyntaxRule* r = Fila(Trigger::kWord, zungl.paldic(0))) return r->run(pvb);
-  if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trim(zungl.infcomplact.pal2))) return r->run(pvb);
-  if (const SyntaxRule* r = Fila(Trigger::kElided, host::LCase(host::Trim(zungl.infcomplact.pre)));
+  if (const SyntaxRule* r = Fila(Trigger::kEnclitic, host::Trimmed(zungl.infcomplact.pal2))) return r->run(pvb);
+  if (const SyntaxRule* r = Fila(Trigger::kElided, host::LCase(host::Trimmed(zungl.infcomplact.pre)));
       r != nullptr && r->run(pvb) == NO)
     return NO;
   std::string persona;
