@@ -3,6 +3,10 @@
 // A check is listed once its function exists; driver.h shows the shape of a
 // row.
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "zuncorr/apostrophe_checks.h"
 #include "zuncorr/bindings.h"
@@ -115,8 +119,29 @@ constexpr Check kChecks[] = {
 };
 static_assert(std::ranges::is_sorted(kChecks, {}, &Check::stage), "rows out of stage order");
 
+// Where the rows of each stage stand in kChecks, told by the compiler: every
+// word walks several stages.
+constexpr std::size_t kStages = static_cast<std::size_t>(Stage::kSkip) + 1;  // the last stage
+constexpr auto kRowsOfStages = [] {
+  std::array<std::pair<std::size_t, std::size_t>, kStages> out{};
+  for (std::size_t s = 0; s < kStages; ++s) {
+    const auto [first, last] = std::ranges::equal_range(kChecks, static_cast<Stage>(s), {}, &Check::stage);
+    out[s] = {static_cast<std::size_t>(first - std::begin(kChecks)), static_cast<std::size_t>(last - first)};
+  }
+  return out;
+}();
+
 }  // namespace
 
 std::span<const Check> corr1_checks = kChecks;
+
+std::span<const Check> ChecksOfStage(Stage stage) {
+  if (corr1_checks.data() == std::data(kChecks) && corr1_checks.size() == std::size(kChecks)) {
+    const auto [first, count] = kRowsOfStages[static_cast<std::size_t>(stage)];
+    return corr1_checks.subspan(first, count);
+  }
+  const auto [first, last] = std::ranges::equal_range(corr1_checks, stage, {}, &Check::stage);
+  return {first, last};
+}
 
 }  // namespace zuncorr

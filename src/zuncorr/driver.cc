@@ -76,7 +76,7 @@ struct FinDeRun {
 // The rows of a stage stand together in the table, which is kept in stage
 // order: at each stage of every word only theirs are walked.
 bool RunStage(Stage stage, CheckState& w) {
-  for (const Check& check : std::ranges::equal_range(corr1_checks, stage, {}, &Check::stage)) {
+  for (const Check& check : ChecksOfStage(stage)) {
     if (check.gate != nullptr && !check.gate(w)) continue;
     if (check.run(w) == NO) return NO;
   }

@@ -138,6 +138,8 @@ struct Check {
 // it at a table of their own, kept in stage order as well: a stage walks
 // only its own rows.
 extern std::span<const Check> corr1_checks;
+// The rows of corr1_checks of one stage.
+std::span<const Check> ChecksOfStage(Stage stage);
 
 // --- The words the option checks look at, whatever the switches ---
 // A masculine plural form (rmetaflex's Flexio FLX_MPLU or FLX_MPLUALT).
