@@ -472,7 +472,14 @@ const SyntaxRule* Fila(Trigger trigger, std::string_view word) {
         inicial > static_cast<unsigned char>(filas.back().word.front()))
       return nullptr;
   }
-  const auto it = std::ranges::lower_bound(filas, word, {}, &SyntaxRule::word);
+  // The order of the words, decided by their first bytes where they differ,
+  // as they mostly do, without the call that compares bytes.
+  const auto antes = [](std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+      return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
+  };
+  const auto it = std::ranges::lower_bound(filas, word, antes, &SyntaxRule::word);
   return it != filas.end() && it->word == word ? &*it : nullptr;
 }
 
