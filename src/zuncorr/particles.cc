@@ -96,7 +96,18 @@ std::pair<bool, std::string> CoVerApostrofe(std::string_view ppre, std::string_v
   return {SI, std::string(e->elided) + w};
 }
 
-bool InicialDeElision(std::string_view pal) { return EsVocal(Inicial(pal)); }
+bool InicialDeElision(std::string_view pal) {
+  // The first letter tells for most words: a vowel or h elides whatever the
+  // word (1, 11, i and xi are read with one too), and a word that begins
+  // otherwise elides only as one of those read with a vowel, which Inicial
+  // tells.
+  if (pal.empty()) return false;
+  const char primera = host::LCaseChar(pal.front());
+  if (kElisionInitials.find(primera) != std::string_view::npos) return true;
+  const auto empieza = [primera](std::string_view leida) { return leida.front() == primera; };
+  if (std::ranges::none_of(kCifras, empieza) && std::ranges::none_of(kLetras, empieza)) return false;
+  return EsVocal(Inicial(pal));
+}
 
 bool EsParticulaElidida(std::string_view ppre) { return Buscar(kParticulas, &Particula::ppre, ppre) != nullptr; }
 
