@@ -531,6 +531,16 @@ bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_
   return false;
 }
 
+namespace {
+
+// `inf` begins with `raiz`, told by the first letters for most infinitives
+// without the call that compares texts.
+bool EmpiezaCon(std::string_view inf, std::string_view raiz) {
+  return raiz.empty() || (!inf.empty() && inf.front() == raiz.front() && inf.starts_with(raiz));
+}
+
+}  // namespace
+
 bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos) {
   std::size_t tabla = kSpanishModels;
   host::VerbModelRows& filas = FilasDe(tbv, tabla);
@@ -538,14 +548,14 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
     return std::ranges::any_of(*hechas, [&](const host::VerbReading& l) {
       const std::string_view stem = pal.substr(0, l.stem);
       return std::ranges::any_of(infinitivos, [&](std::string_view inf) {
-        return inf.size() == stem.size() + l.infinitive_ending.size() && inf.starts_with(stem) &&
+        return inf.size() == stem.size() + l.infinitive_ending.size() && EmpiezaCon(inf, stem) &&
                inf.ends_with(l.infinitive_ending);
       });
     });
   for (std::size_t corte = PrimerCorte(filas, pal); corte <= pal.size(); ++corte) {
     // A reading's infinitive begins with its stem, the cut's first letters.
     const std::string_view raiz = pal.substr(0, corte);
-    if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return inf.starts_with(raiz); })) break;
+    if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return EmpiezaCon(inf, raiz); })) break;
     const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
     for (const host::VerbModelRows::Ending& e : rows->rows) {
@@ -554,7 +564,7 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
       // Confirma may take the ending with é for è.
       const std::string abierta = Reemplaza(*ti, "è", "é");
       for (const std::string_view inf : infinitivos)
-        if (inf.starts_with(raiz) && (inf.substr(corte) == *ti || inf.substr(corte) == abierta)) return true;
+        if (EmpiezaCon(inf, raiz) && (inf.substr(corte) == *ti || inf.substr(corte) == abierta)) return true;
     }
   }
   return false;
