@@ -49,7 +49,7 @@ static_assert(std::size(kPrefijos) == 35);
 static_assert(std::ranges::is_sorted(kPrefijos));
 constexpr std::size_t kPrefijoMax = 6;
 
-bool EsPrefijo(std::string_view head) { return std::ranges::binary_search(kPrefijos, head); }
+bool EsPrefijo(std::string_view head) { return host::InList(head, kPrefijos); }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
