@@ -21,6 +21,10 @@ using host::zungl;
 
 bool CoContraccion() {
   zungl.funcorract = host::CORR_CONTRACCION;
+  // Most pairs of words are no preposition and article that contract: the
+  // table tells first, before the words are copied.
+  const std::string_view contraida = ContractionOf(zungl.paltext(-2), zungl.paltext(-1));  // letter case aside
+  if (contraida.empty()) return SI;
   const std::string preposicion = zungl.paltext(-2);
   const std::string articulo = zungl.paltext(-1);
   // A unit written with a slash: km/a el.
@@ -28,8 +32,6 @@ bool CoContraccion() {
   // The preposition ends its line and the article opens the next with a
   // capital: a message or an item of its own (passar FMT a / El valor...).
   if (host::MessageBreakAfter(-2)) return SI;
-  const std::string_view contraida = ContractionOf(preposicion, articulo);  // letter case aside
-  if (contraida.empty()) return SI;
   const std::string propuesta = PonMayuscula(contraida, VerMayuscula(preposicion));
   MarkFinding("CoContraccion", host::CORR_CONTRACCION, -2, 2);
   AvisoGeneral(preposicion + " " + articulo, "Error de contracció", propuesta);
