@@ -207,6 +207,9 @@ std::string VosDeNuevo(const std::string& correccion) {
 // correct it to "es".
 Respuesta Consultar(const std::string& grupo, int pos, std::string_view verbo) {
   Respuesta out{BuscaPron(grupo, pos), ""};
+  // Most groups asked are none the tables know at the position, and unless
+  // the norm writes vos as us no other reading of them is tried.
+  if (out.r == PR_NO && !VosPorUs()) return out;
   const bool corregida = out.r == PR_ERR;
   if (corregida) out.corr = Corregida();
   const std::string minusculas = host::LCase(grupo);
@@ -388,6 +391,9 @@ std::optional<Particion> Partir() {
 // known wrong one and the verb a form that takes its pronouns after it.
 std::optional<Particion> GrupoErradoTras() {
   const zunfr::infopal& act = zungl.infcomplact;
+  // Most words hold neither a hyphen nor an apostrophe, and have no group
+  // after them: told before the word is copied in small letters.
+  if (zungl.paltext(0).find_first_of("-'") == std::string::npos) return std::nullopt;
   std::string texto = host::LCase(zungl.paltext(0));
   if (!host::Trimmed(act.pre).empty()) {
     const std::size_t elidido = texto.find('\'');
