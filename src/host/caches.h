@@ -607,6 +607,7 @@ struct Caches {
     const Db* pronerr = nullptr;
     bool read = false;
     std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
+    std::size_t longest = 0;  // the length of the longest of them
   };
   PronounGroups pronoun_groups;
   // The keys of a few small tables, in their order, by table, read whole

@@ -1,5 +1,6 @@
 #include "zuncorr/weak_pronouns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/caches.h"
@@ -62,11 +63,15 @@ bool InNoPronounTable(std::string_view veu) {
       for (Db* const walked : {pron, pronerr}) zungen::EachText(walked, "Veu", keep);
       break;
     }
+    g.longest = 0;
+    for (const std::string& texto : g.texts) g.longest = std::max(g.longest, texto.size());
     g.pron = pron;
     g.pronerr = pronerr;
     g.read = true;
   }
-  return !g.texts.contains(veu);
+  // A text longer than every group (two words joined, most of them) is
+  // none, told without the hash of the text.
+  return veu.size() > g.longest || !g.texts.contains(veu);
 }
 
 bool PronPosFits(int ppos, int pos) {
