@@ -1,6 +1,7 @@
 #include "zuncorr/recognition.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,18 @@ static_assert(std::size(kPrefijos) == 35);
 static_assert(std::ranges::is_sorted(kPrefijos));
 constexpr std::size_t kPrefijoMax = 6;
 
-bool EsPrefijo(std::string_view head) { return host::InList(head, kPrefijos); }
+// The lengths of the first elements that `cabeza` begins with, a bit for
+// each: the elements that begin with its first letter stand together in
+// the list, found by one search.
+std::uint32_t LargosDePrefijo(std::string_view cabeza) {
+  std::uint32_t largos = 0;
+  if (cabeza.empty()) return largos;
+  for (auto it = std::ranges::lower_bound(kPrefijos, cabeza.substr(0, 1));
+       it != std::end(kPrefijos) && it->front() == cabeza.front(); ++it)
+    if (cabeza.starts_with(*it)) largos |= std::uint32_t{1} << it->size();
+  return largos;
+}
+static_assert(kPrefijoMax < 32);
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -589,8 +601,9 @@ bool PrefijoAnteVerbo(std::string_view pal) {
   // The word's first letters are lowered once, and the rest only after a
   // first element: most words begin with none.
   const std::string cabeza = host::LCase(pal.substr(0, std::min(pal.size(), kPrefijoMax)));
+  const std::uint32_t largos = LargosDePrefijo(cabeza);
   for (std::size_t i = 1; i <= cabeza.size(); ++i) {
-    if (!EsPrefijo(std::string_view(cabeza).substr(0, i))) continue;
+    if ((largos >> i & 1) == 0) continue;
     std::string resto = host::LCase(pal.substr(i));
     if (resto.size() > 1 && resto[0] == '-') resto.erase(0, 1);
     if (resto.size() > 2 && FormaDeVerbo(resto)) return true;
@@ -910,8 +923,9 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   std::optional<bool> sin_acento;
   std::optional<bool> verbo_entero;
   const std::string cabeza = host::LCase(pal.substr(0, std::min(pal.size(), kPrefijoMax)));
+  const std::uint32_t largos = LargosDePrefijo(cabeza);
   for (std::size_t i = 1; i <= cabeza.size(); ++i) {
-    if (!EsPrefijo(std::string_view(cabeza).substr(0, i))) continue;
+    if ((largos >> i & 1) == 0) continue;
     if (!sin_acento) sin_acento = SinAcento(host::LCase(pal));
     if (*sin_acento) return out;
     std::string resto = host::LCase(pal.substr(i));
