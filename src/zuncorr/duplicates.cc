@@ -105,6 +105,7 @@ bool ParDePronombres(const std::string& pal) {
 
 bool CoPalDuplicadas() {
   zungl.funcorract = host::CORR_PAL_DUPLICADA;
+  if (zungl.paltext(0) != zungl.paltext(-1)) return SI;  // most words: told before they are copied
   const std::string pal = zungl.paltext(0);
   const std::string anterior = zungl.paltext(-1);
   if (pal != anterior || TrasColumna() || EntreLineaSola() || EntreLineasSinEnlace() || TrasCodigo() ||

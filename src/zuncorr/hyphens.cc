@@ -78,6 +78,9 @@ bool CoGuion() {
   zungl.funcorract = host::CORR_GUION;
   if (zungl.infcomplact.sepsil == SI) return SI;
   const std::string& pal = zungl.paltext(0);
+  // Most words have no hyphen: nothing to join, told before the elided
+  // particle is copied off.
+  if (pal.find('-') == std::string::npos) return SI;
   const std::size_t apo = pal.find('\'');
   const std::string elidida = apo == std::string::npos ? "" : pal.substr(0, apo + 1);
   const std::string_view examinada = std::string_view(pal).substr(elidida.size());
