@@ -68,9 +68,10 @@ void Avisar(std::string_view check, long from, long words, std::string_view pal,
 constexpr std::string_view kConsonantesDeNombreVocalico = "FHLMNRSX";
 bool SiglaDeDobleLectura() {
   const std::string_view pal = SinParticulaElidida();
-  if (pal.empty()) return false;
-  return (EsSigla() || InicioAjeno(pal)) &&
-         kConsonantesDeNombreVocalico.find(host::UCaseChar(pal.front())) != std::string_view::npos;
+  // The first letter first: most words asked begin with a vowel.
+  if (pal.empty() || kConsonantesDeNombreVocalico.find(host::UCaseChar(pal.front())) == std::string_view::npos)
+    return false;
+  return EsSigla() || InicioAjeno(pal);
 }
 
 // A foreign word whose h is sounded (hardware, hacker): its spelling is no
