@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,8 +53,10 @@ bool EsClase(std::string_view pal, int part) { return (Clase(pal) & 255) == part
 
 namespace {
 
-std::vector<Lectura> LeeLecturas(std::string_view pal) {
-  std::vector<Lectura> out;
+// Gives `take` the form row and the lemma row of each reading of `pal`, as
+// the open form index and lemma table hold them, in order.
+template <typename Take>
+void LeeFilas(std::string_view pal, Take take) {
   // The record sets are kept from one word to the next: each word's first
   // move on them is a search.
   zungen::KeptRSet kept_formas("LeeLecturas formas", zungl.bd_metaflex_Veu);
@@ -61,16 +64,22 @@ std::vector<Lectura> LeeLecturas(std::string_view pal) {
   // Many words asked are no form (each variant of a word not recognised
   // that the checker tries): the form index's keys tell without a search.
   if (pal.empty() || zungen::IndexLacksWord(zungl.bd_metaflex_Veu, pal) || !SeekPalabra(formas, pal, "Veu"))
-    return out;
+    return;
   zungen::KeptRSet kept_lemas("LeeLecturas lemas", zungl.bd_metabas_IdMeta);
   zungen::RSet& lemas = *kept_lemas;
   for (; !formas.eof && host::EqualIgnoringCase(host::Trim(formas("Veu").TextOr()), pal); formas.MoveNext()) {
     lemas.Seek({formas("IdMeta")});
-    if (!lemas.noesta)
-      out.push_back({static_cast<int>(zungen::Int(lemas, "Part")), static_cast<int>(zungen::Int(formas, "Flexio"))});
+    if (!lemas.noesta) take(formas, lemas);
     // The row after the form's rows, another word's, is not read.
     if (OtraFormaTras(formas, pal)) break;
   }
+}
+
+std::vector<Lectura> LeeLecturas(std::string_view pal) {
+  std::vector<Lectura> out;
+  LeeFilas(pal, [&out](const zungen::RSet& formas, const zungen::RSet& lemas) {
+    out.push_back({static_cast<int>(zungen::Int(lemas, "Part")), static_cast<int>(zungen::Int(formas, "Flexio"))});
+  });
   return out;
 }
 
@@ -78,11 +87,11 @@ std::vector<Lectura> LeeLecturas(std::string_view pal) {
 // table second, as the file's name tells them.
 std::array<Db*, 2> TablasDeLecturas() { return {zungl.bd_metaflex_Veu, zungl.bd_metabas_IdMeta}; }
 
-// The readings of `pal` as the set's file gives them, worked out when the
-// set was built; nullopt where the file does not answer: a word with a
-// capital or a tab or line end, which it does not list, or a set without a
-// file of this build of the tables.
-std::optional<std::vector<Lectura>> LecturasDelFichero(host::Caches& caches, std::string_view pal) {
+// The entry of `pal` in the set's file, worked out when the set was built;
+// nullopt where the file does not answer: a word with a capital or a tab or
+// line end, which it does not list, or a set without a file of this build
+// of the tables.
+std::optional<std::string_view> EntradaDelFichero(host::Caches& caches, std::string_view pal) {
   if (std::ranges::any_of(pal, [](char c) { return host::LCaseChar(c) != c || c == '\t' || c == '\n'; }))
     return std::nullopt;
   const std::array<Db*, 2> tablas = TablasDeLecturas();
@@ -92,24 +101,50 @@ std::optional<std::vector<Lectura>> LecturasDelFichero(host::Caches& caches, std
     caches.form_lemmas_file_of = {tablas[0], tablas[1]};
     caches.form_lemmas_file_asked = true;
   }
-  const std::optional<std::string_view> entry = FindEntry(caches.form_lemmas_file, pal);
-  if (!entry) return std::nullopt;
-  // Each reading is the class and the inflection, ended by kField and by
-  // kReading.
-  std::vector<Lectura> out;
-  for (std::string_view rest = *entry; !rest.empty();) {
-    const std::size_t field = rest.find(kField);
+  return FindEntry(caches.form_lemmas_file, pal);
+}
+
+// Gives `take` each reading of a file's entry: the class, the inflection
+// and the lemma's id (nullopt in a file written without the ids), the
+// fields ended by kField but the last, each reading ended by kReading.
+// False when the entry does not read.
+template <typename Take>
+bool LeeEntrada(std::string_view entry, Take take) {
+  // A field read whole (an empty one leaves its number as it was).
+  const auto number = [](std::string_view field, auto& n) {
+    const char* const end = field.data() + field.size();
+    return std::from_chars(field.data(), end, n).ptr == end;
+  };
+  for (std::string_view rest = entry; !rest.empty();) {
     const std::size_t stop = rest.find(kReading);
-    if (field == std::string_view::npos || stop == std::string_view::npos || field > stop) return std::nullopt;
+    if (stop == std::string_view::npos) return false;
+    const std::string_view reading = rest.substr(0, stop);
+    const std::size_t field = reading.find(kField);
+    if (field == std::string_view::npos) return false;
+    std::string_view flexio = reading.substr(field + 1);
+    std::optional<std::string_view> id;
+    if (const std::size_t second = flexio.find(kField); second != std::string_view::npos) {
+      id = flexio.substr(second + 1);
+      flexio = flexio.substr(0, second);
+    }
     Lectura l;
-    const char* const part_end = rest.data() + field;
-    const char* const flexio_end = rest.data() + stop;
-    if (std::from_chars(rest.data(), part_end, l.part).ptr != part_end ||
-        std::from_chars(part_end + 1, flexio_end, l.flexio).ptr != flexio_end)
-      return std::nullopt;
-    out.push_back(l);
+    std::optional<std::int64_t> id_meta;
+    if (!number(reading.substr(0, field), l.part) || !number(flexio, l.flexio)) return false;
+    if (id && (id->empty() || !number(*id, id_meta.emplace()))) return false;
+    take(l, id_meta);
     rest.remove_prefix(stop + 1);
   }
+  return true;
+}
+
+// The readings of `pal` as the set's file gives them; nullopt where it
+// does not answer.
+std::optional<std::vector<Lectura>> LecturasDelFichero(host::Caches& caches, std::string_view pal) {
+  const std::optional<std::string_view> entry = EntradaDelFichero(caches, pal);
+  if (!entry) return std::nullopt;
+  std::vector<Lectura> out;
+  if (!LeeEntrada(*entry, [&out](const Lectura& l, const std::optional<std::int64_t>&) { out.push_back(l); }))
+    return std::nullopt;
   return out;
 }
 
@@ -129,6 +164,26 @@ std::vector<Lectura> Lecturas(std::string_view pal) {
   return host::Keep(kept, pal, LeeLecturas(pal));
 }
 
+std::optional<std::vector<host::FormReading>> FormReadingsOfFile(std::string_view pal) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta))
+    return std::nullopt;
+  const std::optional<std::string_view> entry = EntradaDelFichero(caches, pal);
+  if (!entry) return std::nullopt;
+  std::vector<host::FormReading> out;
+  bool ids = true;
+  const bool read = LeeEntrada(*entry, [&](const Lectura& l, const std::optional<std::int64_t>& id_meta) {
+    ids = ids && id_meta.has_value();
+    if (!ids) return;
+    host::FormReading& r = out.emplace_back();
+    r.part = l.part & 255;
+    r.id_meta = *id_meta;
+    r.flexio = l.flexio;
+  });
+  if (!read || !ids) return std::nullopt;
+  return out;
+}
+
 std::size_t WriteFormReadings(const std::string& folder) {
   // The words to ask: every form's text trimmed, in small letters.  A word
   // in small letters is read on the rows whose form is it in any case, so
@@ -143,13 +198,19 @@ std::size_t WriteFormReadings(const std::string& folder) {
   }
   std::map<std::string, std::string> entradas;
   for (const std::string& pal : palabras) {
+    // Each reading with its lemma's id, which the later passes of
+    // translation read; an id that is no number is left out.
     std::string entrada;
-    for (const Lectura& l : LeeLecturas(pal)) {
-      entrada += std::to_string(l.part);
+    LeeFilas(pal, [&entrada](const zungen::RSet& formas, const zungen::RSet& lemas) {
+      entrada += std::to_string(static_cast<int>(zungen::Int(lemas, "Part")));
       entrada += kField;
-      entrada += std::to_string(l.flexio);
+      entrada += std::to_string(static_cast<int>(zungen::Int(formas, "Flexio")));
+      if (const host::Value& id = formas("IdMeta"); id.IsInt()) {
+        entrada += kField;
+        entrada += std::to_string(id.Int());
+      }
       entrada += kReading;
-    }
+    });
     if (!entrada.empty()) entradas.emplace_hint(entradas.end(), pal, std::move(entrada));
   }
   const std::array<Db*, 2> tablas = TablasDeLecturas();

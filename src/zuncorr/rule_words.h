@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -131,6 +132,13 @@ std::vector<Lectura> Lecturas(std::string_view pal);
 // beside the tables in `folder` (zuncorr/verb_readings.h), which Lecturas
 // then reads first.  Returns the words written.
 std::size_t WriteFormReadings(const std::string& folder);
+// The lemmas of a Catalan form in small letters as the later passes of
+// translation read them (zuntrad2::FormHeldAs: the class in the low 8 bits,
+// the lemma's id, the inflection), in the order stored, from the file that
+// WriteFormReadings wrote; nullopt where the file does not answer (a word
+// with a capital, a set without the file or with one written without the
+// ids, tables that are not only read), and the tables are to be read.
+std::optional<std::vector<host::FormReading>> FormReadingsOfFile(std::string_view pal);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);
 // The classes of a word that goes before a noun: article, determiner,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/constants.h"
@@ -10,6 +12,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/records.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -51,11 +54,14 @@ bool NextHoldsAnotherWord(const zungen::RSet& forms, std::string_view pal) {
 
 // The lemmas of the target form `pal`, in the order of its form rows: each
 // form row whose lemma is there.  Read once a word and kept
-// (zungl.caches.form_readings).
+// (zungl.caches.form_readings); a word in small letters is read from the
+// set's file of form readings when it has one.
 const std::vector<host::FormReading>& Readings(std::string_view pal) {
   host::Zungl& z = host::zungl;
   auto& kept = z.caches.form_readings;
   if (const auto it = kept.find(pal); it != kept.end()) return it->second;
+  if (std::optional<std::vector<host::FormReading>> listed = zuncorr::FormReadingsOfFile(pal))
+    return host::Keep(kept, pal, std::move(*listed));
   std::vector<host::FormReading> readings;
   zungen::KeptRSet kept_forms("ForEachReading forms", z.bd_metaflex_Veu);
   zungen::RSet& forms = *kept_forms;

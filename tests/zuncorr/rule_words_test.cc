@@ -78,10 +78,11 @@ TEST_F(LecturasTest, AreThoseOfTheTablesOpenAskedOnceOrAgain) {
 
 // The builder's file lists every word in small letters with a reading, as
 // the tables give them; a word it lacks has none.  Its answer is read in
-// place of the tables' (a made-up reading shows it), but not from a file of
-// another build of the tables, nor for a word with a capital.
+// place of the tables' (a made-up reading shows it), with or without the
+// lemmas' ids that translation reads, but not from a file of another build
+// of the tables, nor for a word with a capital.
 TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedOut) {
-  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild };
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild, kMadeUpWithIds };
   const std::string larga(zungen::kKeyTextWidth + 2, 'c');
   const std::vector<Lectura> kGat = {{host::PART_SUBS, host::FLX_MSIN}, {host::PART_ADJ, host::FLX_FSIN}};
   const std::vector<Lectura> kInventada = {{host::PART_VERB, -3}, {host::PART_ADV, host::FLX_NO}};
@@ -106,6 +107,7 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
       {kMadeUpOfAnotherBuild, "rata", {}},
       {kMadeUpOfAnotherBuild, "gat", kGat},
       {kNone, "gat", kGat},
+      {kMadeUpWithIds, "rata", kInventada},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.facts) + " " + c.pal);
@@ -116,11 +118,14 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
     if (c.facts == kWorkedOut) {
       EXPECT_EQ(c.written, WriteFormReadings(tables.folder()));
     }
-    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
+    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild || c.facts == kMadeUpWithIds) {
       Db* const formas[] = {host::zungl.bd_metaflex_Veu, host::zungl.bd_metabas_IdMeta};
       std::string inventada;
-      for (const Lectura& l : kInventada)
-        inventada += std::to_string(l.part) + kField + std::to_string(l.flexio) + kReading;
+      for (const Lectura& l : kInventada) {
+        inventada += std::to_string(l.part) + kField + std::to_string(l.flexio);
+        if (c.facts == kMadeUpWithIds) inventada += kField + std::string("7");
+        inventada += kReading;
+      }
       WriteEntries(tables.folder(), formas, {{"Rata", inventada}, {"rata", inventada}});
       if (c.facts == kMadeUpOfAnotherBuild) {
         const std::filesystem::path file =

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@
 #include "host/constants.h"
 #include "host/zungl.h"
 #include "third_pass_fixture.h"
+#include "zuncorr/rule_words.h"
+#include "zuncorr/verb_readings.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/table_files.h"
@@ -101,6 +104,62 @@ TEST(HomographReadingsTest, TheRowsOfAWordInEveryLetterCaseAreItsReadings) {
     EXPECT_EQ(Bit(FLX_MSIN), InflectionsHeldAs("SOL", kNoun));
     EXPECT_EQ(Bit(FLX_FSIN), InflectionsHeldAs("SOL", kAdjective));
     EXPECT_EQ(0U, InflectionsHeldAs("SOL", kDeterminer));
+  }
+}
+
+// A word in small letters is read from the set's file of form readings,
+// worked out from the tables when the set is built and answering as they
+// do; a made-up entry shows it is read, lemma ids and all, and a word it
+// lacks has no reading.  An entry without the ids (a file of an earlier
+// build), a word with a capital, or a set without the file have the tables
+// read.
+TEST(HomographReadingsTest, AWordInSmallLettersIsReadFromTheFileOfTheSet) {
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpWithoutIds };
+  constexpr int kVerb[] = {host::PART_VERB};
+  const struct {
+    Facts facts;
+    std::string_view word;
+    std::span<const int> parts;
+    unsigned inflections;
+    int flexio;
+    std::optional<std::string> form;
+  } kCases[] = {
+      {kNone, "sol", kAdjective, Bit(FLX_FSIN), FLX_MSIN, "solar"},
+      {kWorkedOut, "sol", kAdjective, Bit(FLX_FSIN), FLX_MSIN, "solar"},
+      {kNone, "sol", kNoun, 0, FLX_MSIN, std::nullopt},
+      {kWorkedOut, "sol", kNoun, 0, FLX_MSIN, std::nullopt},
+      {kWorkedOut, "SOL", kNoun, Bit(FLX_MSIN), FLX_MSIN, "SOL"},
+      {kWorkedOut, "solar", kDeterminer, Bit(FLX_MSIN), FLX_MSIN, "solar"},
+      {kWorkedOut, "rata", kVerb, 0, FLX_MSIN, std::nullopt},
+      {kMadeUp, "rata", kVerb, Bit(FLX_FSIN), FLX_MSIN, "solar"},
+      {kMadeUp, "Rata", kVerb, 0, FLX_MSIN, std::nullopt},
+      {kMadeUp, "sol", kAdjective, 0, FLX_MSIN, std::nullopt},
+      {kMadeUpWithoutIds, "rata", kVerb, 0, FLX_MSIN, std::nullopt},
+      {kMadeUpWithoutIds, "sol", kAdjective, 0, FLX_MSIN, std::nullopt},  // the file lists no sol
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.facts) + " " + std::string(c.word));
+    testing_host::FixtureTables tables({
+        {"d_metabas_IdMeta",
+         "{'IdMeta': 1, 'IdOri': 0, 'Part': PART_SUBS}\n"
+         "{'IdMeta': 2, 'IdOri': 0, 'Part': PART_ADJ}\n"
+         "{'IdMeta': 3, 'IdOri': 0, 'Part': PART_DET}\n"},
+        {"d_metaflex_IdMetaFlex",
+         "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'SOL'}\n"
+         "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'sol'}\n"
+         "{'IdMeta': 2, 'Flexio': FLX_MSIN, 'Veu': 'solar'}\n"
+         "{'IdMeta': 3, 'Flexio': FLX_MSIN, 'Veu': 'solar'}\n"},
+    });
+    if (c.facts == kWorkedOut) zuncorr::WriteFormReadings(tables.folder());
+    if (c.facts == kMadeUp || c.facts == kMadeUpWithoutIds) {
+      Db* const forms[] = {host::zungl.bd_metaflex_Veu, host::zungl.bd_metabas_IdMeta};
+      std::string entry = std::to_string(host::PART_VERB) + zuncorr::kField + std::to_string(FLX_FSIN);
+      if (c.facts == kMadeUp) entry += zuncorr::kField + std::string("2");
+      entry += zuncorr::kReading;
+      zuncorr::WriteEntries(tables.folder(), forms, {{"Rata", entry}, {"rata", entry}});
+    }
+    EXPECT_EQ(c.inflections, InflectionsHeldAs(c.word, c.parts));
+    EXPECT_EQ(c.form, FormHeldAs(c.word, c.flexio, c.parts));
   }
 }
 
