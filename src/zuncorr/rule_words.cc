@@ -105,10 +105,10 @@ std::optional<std::string_view> EntradaDelFichero(host::Caches& caches, std::str
 }
 
 // Gives `take` each reading of a file's entry: the class, the inflection
-// and the lemma's id (nullopt in a file written without the ids), the
-// fields ended by kField but the last, each reading ended by kReading.
-// False when the entry does not read.
-template <typename Take>
+// and, when `kIds`, the lemma's id (nullopt in a file written without the
+// ids), the fields ended by kField but the last, each reading ended by
+// kReading.  False when the entry does not read.
+template <bool kIds, typename Take>
 bool LeeEntrada(std::string_view entry, Take take) {
   // A field read whole (an empty one leaves its number as it was).
   const auto number = [](std::string_view field, auto& n) {
@@ -130,7 +130,7 @@ bool LeeEntrada(std::string_view entry, Take take) {
     Lectura l;
     std::optional<std::int64_t> id_meta;
     if (!number(reading.substr(0, field), l.part) || !number(flexio, l.flexio)) return false;
-    if (id && (id->empty() || !number(*id, id_meta.emplace()))) return false;
+    if (kIds && id && (id->empty() || !number(*id, id_meta.emplace()))) return false;
     take(l, id_meta);
     rest.remove_prefix(stop + 1);
   }
@@ -143,7 +143,7 @@ std::optional<std::vector<Lectura>> LecturasDelFichero(host::Caches& caches, std
   const std::optional<std::string_view> entry = EntradaDelFichero(caches, pal);
   if (!entry) return std::nullopt;
   std::vector<Lectura> out;
-  if (!LeeEntrada(*entry, [&out](const Lectura& l, const std::optional<std::int64_t>&) { out.push_back(l); }))
+  if (!LeeEntrada<false>(*entry, [&out](const Lectura& l, const std::optional<std::int64_t>&) { out.push_back(l); }))
     return std::nullopt;
   return out;
 }
@@ -172,7 +172,7 @@ std::optional<std::vector<host::FormReading>> FormReadingsOfFile(std::string_vie
   if (!entry) return std::nullopt;
   std::vector<host::FormReading> out;
   bool ids = true;
-  const bool read = LeeEntrada(*entry, [&](const Lectura& l, const std::optional<std::int64_t>& id_meta) {
+  const bool read = LeeEntrada<true>(*entry, [&](const Lectura& l, const std::optional<std::int64_t>& id_meta) {
     ids = ids && id_meta.has_value();
     if (!ids) return;
     host::FormReading& r = out.emplace_back();
