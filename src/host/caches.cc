@@ -81,6 +81,7 @@ void Caches::ForgetDirection() {
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
+  target_verb_lemmas.clear();
   source_verbs.clear();
   form_readings.clear();
   noun_inflections.clear();

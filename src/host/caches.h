@@ -308,6 +308,15 @@ struct TargetVerb {
   std::optional<std::array<Value, 5>> reading;
 };
 
+// A target-language verb lemma that TrEsVbVal may take a reading from: the
+// IdMeta, IdOri, Part and TipoVb of its lemma row.
+struct TargetVerbLemma {
+  Value id_meta;
+  Value id_ori;
+  Value part;
+  Value verb_type;
+};
+
 // One lemma of a target-language form, as the later passes ask of it: the
 // lemma's word class (the low 8 bits of its Part), its id and the
 // inflection the form row gives the form.
@@ -419,6 +428,12 @@ struct Caches {
   // for it (if any) and whether the infinitive it was given was empty, the
   // two things besides the word and the tables its answer depends on.
   TextMap<TargetVerb> target_verbs;
+  // The verb lemmas of a model that TrEsVbVal finds under an infinitive
+  // among the target forms, in the order of the form rows, by the model's
+  // number, a NUL and the infinitive, kept while the form and lemma tables
+  // are only read: the forms of one verb are met again and again, each its
+  // own word.
+  TextMap<std::vector<TargetVerbLemma>> target_verb_lemmas;
   // What TrEsVb answered for a word, in the same shape, kept only while the
   // source form and lemma tables are opened to be read: the translation's
   // rules ask it of the words around each word again and again.

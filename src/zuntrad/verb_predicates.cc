@@ -48,23 +48,6 @@ bool PrimerVerboOrigen(const RSet& formas, RSet& lemas) {
   return false;
 }
 
-std::array<Value, 5> Lectura(const zuncorr::VbLecturas& l, int i, const RSet& lema,
-                             std::string inf) {
-  return {Value(l.pers[i]), Value(l.modelo[i]), lema("Part"), lema("TipoVb"), Value(std::move(inf))};
-}
-
-// The five values written back into the cell, moved into its own room.
-void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
-  t.tupla.assign(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
-}
-
-// The cell's five values, read in place; a cell of another length fails as
-// its unpacking does.
-std::vector<Value>& Cinco(zungen::ByRef& t) {
-  if (t.tupla.size() != 5) t.Unpack<5>();
-  return t.tupla;
-}
-
 // The key of a kept answer, written on the stack while it fits there, as
 // the keys of most words do.
 class Clave {
@@ -85,6 +68,71 @@ class Clave {
   std::size_t n_ = 0;
   std::string largo_;
 };
+
+std::array<Value, 5> Lectura(const zuncorr::VbLecturas& l, int i, const RSet& lema,
+                             std::string inf) {
+  return {Value(l.pers[i]), Value(l.modelo[i]), lema("Part"), lema("TipoVb"), Value(std::move(inf))};
+}
+
+// The lemmas of the verbs of model `modelo` whose infinitive `inf` is a
+// target form: for each form row of `inf`, the first of its lemma rows that
+// is a verb of that model, if any.
+std::vector<host::TargetVerbLemma> LeeLemasDeInfinitivo(const std::string& inf, int modelo) {
+  std::vector<host::TargetVerbLemma> out;
+  zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
+  zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
+  SeekPalabra(formas, inf, "Veu");
+  for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
+    const Value id = formas("IdMeta");
+    lemas.Seek({id});
+    for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
+      if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == modelo) {
+        out.push_back({lemas("IdMeta"), lemas("IdOri"), lemas("Part"), lemas("TipoVb")});
+        break;
+      }
+      if (lemas.NextLeavesKey()) break;
+    }
+    // The rows of the form are those under its key: the row after them is
+    // not read.
+    if (formas.NextLeavesKey()) break;
+  }
+  return out;
+}
+
+// The same, kept while the form and lemma tables are only read
+// (zungl.caches.target_verb_lemmas); `leidos` holds those read otherwise.
+const std::vector<host::TargetVerbLemma>& LemasDeInfinitivo(const std::string& inf, int modelo,
+                                                           std::vector<host::TargetVerbLemma>& leidos) {
+  host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(zungl.bd_metaflex_Veu) || !caches.seekable.contains(zungl.bd_metabas_IdMeta)) {
+    leidos = LeeLemasDeInfinitivo(inf, modelo);
+    return leidos;
+  }
+  Clave clave;
+  char cifras[24];
+  const auto fin = std::to_chars(cifras, cifras + sizeof cifras, modelo).ptr;
+  clave.Add(std::string_view(cifras, static_cast<std::size_t>(fin - cifras)));
+  clave.Add(std::string_view("\0", 1));
+  clave.Add(inf);
+  auto& kept = caches.target_verb_lemmas;
+  if (const auto it = kept.find(clave.View()); it != kept.end()) return it->second;
+  return host::Keep(kept, clave.View(), LeeLemasDeInfinitivo(inf, modelo));
+}
+
+// The five values written back into the cell, moved into its own room.
+void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {
+  t.tupla.assign(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
+}
+
+// The cell's five values, read in place; a cell of another length fails as
+// its unpacking does.
+std::vector<Value>& Cinco(zungen::ByRef& t) {
+  if (t.tupla.size() != 5) t.Unpack<5>();
+  return t.tupla;
+}
+
 
 // TrEsVb's answer as the tables give it: whether `pal` is a verb form, and
 // the last reading taken.
@@ -179,40 +227,21 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
       elegido_ori = (*hit.rbas)("IdOri");
   }
 
-  zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
-  zungen::RSet& formas = *kept_formas;
-  zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
-  zungen::RSet& lemas = *kept_lemas;
   zuncorr::VbLecturas l;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, l)) {
+    std::vector<host::TargetVerbLemma> leidos;
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
-      SeekPalabra(formas, inf, "Veu");
-      for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
-        const Value id = formas("IdMeta");
-        lemas.Seek({id});
-        bool candidato = false;
-        for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
-          if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == l.modelo[i]) {
-            candidato = true;
-            break;
-          }
-          if (lemas.NextLeavesKey()) break;
+      for (const host::TargetVerbLemma& lema : LemasDeInfinitivo(inf, l.modelo[i], leidos)) {
+        // The infinitive as it stands now: empty only until a reading is taken.
+        const bool vacio = v[4].IsText() && v[4].Text().empty();
+        const bool otro_lema = en_cache && lema.id_meta != elegido && !vacio &&
+                               (elegido_ori.IntOr(0) == 0 || !(lema.id_ori == elegido_ori));
+        if (!otro_lema) {
+          v = {Value(l.pers[i]), Value(l.modelo[i]), lema.part, lema.verb_type, Value(inf)};
+          hecha.reading = v;
+          respuesta = host::SI;
         }
-        if (candidato) {
-          // The infinitive as it stands now: empty only until a reading is taken.
-          const bool vacio = v[4].IsText() && v[4].Text().empty();
-          const bool otro_lema = en_cache && lemas("IdMeta") != elegido && !vacio &&
-                                 (elegido_ori.IntOr(0) == 0 || !(lemas("IdOri") == elegido_ori));
-          if (!otro_lema) {
-            v = Lectura(l, i, lemas, inf);
-            hecha.reading = v;
-            respuesta = host::SI;
-          }
-        }
-        // The rows of the form are those under its key: the row after them
-        // is not read.
-        if (formas.NextLeavesKey()) break;
       }
     }
   }

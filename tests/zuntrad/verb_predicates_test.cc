@@ -125,6 +125,38 @@ TEST(TrEsVbValTest, ReportsTheLastReadingOfATargetForm) {
   }
 }
 
+// The forms of one verb are read each as that verb's, from the tables
+// open: a set opened after the first holds a second Catalan cantar (lemma
+// 41), whose reading is then the last, of every form of the verb alike.
+TEST(TrEsVbValTest, AnswersFromTheTablesOpenAskedOnceOrAgain) {
+  const Cell earlier = Reading("PRI3", 2, 1, "servir");
+  const char* const kForms[] = {"canta", "canten", "cantava"};
+  {
+    VerbFixture fixture;
+    for (int vez = 0; vez < 2; ++vez) {
+      for (const Cell& given : {kEmpty, earlier}) {
+        SCOPED_TRACE(std::to_string(vez) + " " + std::string(given[4].TextOr()));
+        zungen::ByRef t;
+        EXPECT_TRUE(TrEsVbVal("canten", t.a(given)));
+        EXPECT_EQ(Reading("PRI6", 1, testing_host::kTipoVbCantar, "cantar"), t.r());
+        EXPECT_TRUE(TrEsVbVal("cantava", t.a(given)));
+        EXPECT_EQ(Reading("IMI3", 1, testing_host::kTipoVbCantar, "cantar"), t.r());
+      }
+    }
+  }
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 41, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 4}\n";
+  extra.metaflex = "{'IdMeta': 41, 'Flexio': 0, 'Veu': 'cantar'}\n";
+  VerbFixture fixture(extra);
+  for (const char* form : kForms) {
+    SCOPED_TRACE(form);
+    zungen::ByRef t;
+    EXPECT_TRUE(TrEsVbVal(form, t.a(kEmpty)));
+    EXPECT_EQ(4, t.r()[3].IntOr(0));
+    EXPECT_EQ("cantar", t.r()[4].TextOr());
+  }
+}
+
 TEST(TrEsVbValTest, TheLemmaChosenByTranslationWins) {
   // A second Catalan verb "cantar" (lemma 41): each reading of "canta" has
   // two form rows.
