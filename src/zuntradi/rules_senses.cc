@@ -1017,13 +1017,24 @@ bool TriRePassada() {
 
 namespace {
 
-// The Catalan nouns of an amount of money or a weight, after which net and
-// brut are what is left or what is counted whole (el sou net: el sueldo
-// neto; el pes brut: el peso bruto), not clean and dirty.
-constexpr std::string_view kAmounts[] = {"benefici", "beneficis", "guany",  "guanys", "import", "imports",
-                                         "ingressos", "pes",      "preu",   "preus",  "salari", "salaris",
-                                         "sou",       "sous"};
+// The Catalan nouns of an amount of money, a weight or a force, after which
+// net and brut are what is left or what is counted whole (el sou net: el
+// sueldo neto; el pes brut: el peso bruto; la força bruta: la fuerza
+// bruta), not clean and dirty.
+constexpr std::string_view kAmounts[] = {"benefici", "beneficis", "forces",    "força", "guany",  "guanys",
+                                         "import",   "imports",   "ingressos", "pes",   "preu",   "preus",
+                                         "producte", "salari",    "salaris",   "sou",   "sous"};
 static_assert(std::ranges::is_sorted(kAmounts));
+// The adjective between an amount and net or brut (el producte interior
+// brut: el producto interior bruto).
+constexpr std::string_view kInterior = "interior";
+// força is also the adverb of degree (és força brut: es bastante sucio): the
+// noun stands after an article or a preposition (la força bruta, amb força
+// bruta, per força bruta).
+constexpr std::string_view kForces[] = {"forces", "força"};
+static_assert(std::ranges::is_sorted(kForces));
+constexpr std::string_view kBeforeForce[] = {"a", "amb", "de", "la", "les", "per", "sense", "una"};
+static_assert(std::ranges::is_sorted(kBeforeForce));
 
 // The Spanish forms of neto and bruto, by the inflection of the noun they
 // follow: masculine and feminine, singular and plural.
@@ -1093,8 +1104,11 @@ bool TriReNetBrut() {
   // makes it its predicate (el sou és net: el sueldo es neto); sou, the
   // wage, spells a form of ser too.
   long noun = -1;
-  if (!host::InList(CatalanAt(-1), kAmounts) && host::InList(InfinitiveOf(CatalanAt(-1)), kCatalanSer)) noun = -2;
+  if (!host::InList(CatalanAt(-1), kAmounts) &&
+      (CatalanAt(-1) == kInterior || host::InList(InfinitiveOf(CatalanAt(-1)), kCatalanSer)))
+    noun = -2;
   if (!host::InListLowered(zungen::PalabraOri(noun), kAmounts)) return TriRePalDu();
+  if (host::InList(CatalanAt(noun), kForces) && !host::InList(CatalanAt(noun - 1), kBeforeForce)) return TriRePalDu();
   // Spanish says what an amount is with ser, where the adjective of clean
   // read the copula as estar (el sou era net: el sueldo era neto).
   if (noun == -2) {

@@ -951,6 +951,10 @@ TEST(CatalanSensesTest, NetAndBrutOfAmountsAndTheGrandchild) {
       {U8(u8"El sou és net."), "El sueldo es neto."},
       {"El preu era net i el pes brut.", "El precio era neto y el peso bruto."},
       {U8(u8"Els beneficis seran nets."), U8(u8"Los beneficios serán netos.")},
+      // a force, and the product of an economy with its adjective between
+      {U8(u8"La força bruta no serveix de res."), "La fuerza bruta no sirve de nada."},
+      {"El producte interior brut ha crescut.", "El producto interior bruto ha crecido."},
+      {U8(u8"La casa és força bruta."), U8(u8"La casa está bastante sucia.")},  // força, the adverb
   });
 }
 
