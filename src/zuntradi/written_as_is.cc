@@ -13,6 +13,7 @@
 #include "host/zungl.h"
 #include "zuntrad/address.h"
 #include "zuntrad/dotted_names.h"
+#include "zuntradi/rule_context.h"
 
 namespace zuntradi {
 namespace {
@@ -246,11 +247,29 @@ bool IsNameAfterPlaceHead() {
   return false;
 }
 
+// The Catalan masculine singular article and its contractions, as the
+// Catalan text wrote them (el, del, al, pel, and Balearic es).
+constexpr std::string_view kMasculineArticles[] = {"al", "del", "el", "es", "pel"};
+static_assert(std::ranges::is_sorted(kMasculineArticles));
+
+// A feminine noun written with its capital after a masculine article: the
+// name of a club or a team that the noun names (el Joventut va guanyar: el
+// Joventut ganó, not el Juventud; del Joventut), written as it stands.
+bool IsNameAfterArticleOfOtherGender() {
+  const std::string& w = host::zungl.paltext(0);
+  if (w.size() < 3 || !WrittenAsAName(w) || lspals.ipa < 1 || Joined(lspals.ipa - 1)) return false;
+  const std::string article = host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori);
+  if (!std::ranges::binary_search(kMasculineArticles, std::string_view(article))) return false;
+  const zuntrad::PartFlexio word = CatalanWord(0);
+  return (word.part & 255) == host::PART_SUBS && word.flexio == host::FLX_FSIN;
+}
+
 }  // namespace
 
 bool StaysAsWritten() {
   return IsCommandAt(0) || IsKeySetApart() || IsSpacedLetter() || IsVariableName() || IsFormatConversion() || IsExpandedVariable() ||
          IsProgramCommand() || IsAddressScheme() || IsNameAfterTitle() || IsNameAfterPlaceHead() ||
+         IsNameAfterArticleOfOtherGender() ||
          zuntrad::InDottedName() || zuntrad::NamesAFunction();
 }
 

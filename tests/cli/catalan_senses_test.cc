@@ -563,6 +563,11 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       {U8(u8"El formatge de Maó."), U8(u8"El queso de Maó.")},
       {"Els reus van declarar.", "Los reos declararon."},
       {U8(u8"Un mur de maó."), "Un muro de ladrillo."},
+      // a feminine noun with its capital after a masculine article names a
+      // club; after its own article it is the noun
+      {"El Joventut va guanyar el partit.", U8(u8"El Joventut ganó el partido.")},
+      {"Els jugadors del Joventut.", "Los jugadores del Joventut."},
+      {"La Joventut d'avui.", "La Juventud de hoy."},
       // so is one joined to a name before it
       {U8(u8"La línia entre Girona i Figueres estarà tallada."),
        U8(u8"La línea entre Girona y Figueres estará cortada.")},
