@@ -69,11 +69,13 @@ bool IsAdjective(int word_class) { return word_class == host::PART_ADJ || word_c
 // the word after it is the noun it determines.
 bool DeterminerOrContraction(int part) { return IsDeterminer(part) || Low(part) == host::PART_CONTR; }
 
-// A Spanish determiner, article, contraction or preposition before the
-// cursor opens a noun phrase.
+// A Spanish determiner, article, contraction, possessive or preposition
+// before the cursor opens a noun phrase (el nostre web: nuestra web, not
+// the adjective of pàgina web).
 bool NounPhraseOpensBefore() {
   const int part = zuntrad::TrPartVal(zungl.paldic(-1), 0).part;
-  return DeterminerOrContraction(part) || Low(part) == host::PART_PREP;
+  return DeterminerOrContraction(part) || Low(part) == host::PART_PREP ||
+         host::InListLowered(zungl.paldic(-1), zuntrad::kSpanishPossessives);
 }
 
 bool IsNoun(int word_class) { return word_class == host::PART_SUBS; }

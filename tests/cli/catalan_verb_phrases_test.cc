@@ -361,6 +361,8 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"La vostra cap ha trucat.", "Vuestra jefa ha llamado."},
       {U8(u8"El nostre cap és bo."), "Nuestro jefe es bueno."},
       {U8(u8"El nostre no en té cap."), "El nuestro no tiene ninguno."},  // the pronoun, after the verb
+      {"Visiteu el nostre web.", "Visitad nuestra web."},  // web, an adjective too (la pàgina web)
+      {U8(u8"El vostre web és nou."), "Vuestra web es nueva."},
       {"Els mestres.", "Los maestros."},
       {"Les turistes.", "Las turistas."},
       // a numeral between the possessive and its noun
