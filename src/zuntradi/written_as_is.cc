@@ -261,7 +261,11 @@ bool IsNameAfterArticleOfOtherGender() {
   const std::string article = host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori);
   if (!std::ranges::binary_search(kMasculineArticles, std::string_view(article))) return false;
   const zuntrad::PartFlexio word = CatalanWord(0);
-  return (word.part & 255) == host::PART_SUBS && word.flexio == host::FLX_FSIN;
+  if ((word.part & 255) != host::PART_SUBS || word.flexio != host::FLX_FSIN) return false;
+  // A place's name of its own is translated as one (el València: el
+  // Valencia).
+  const int as_written = CatalanClass(w) & 255;
+  return as_written != host::PART_TOP && as_written != host::PART_NOMPR;
 }
 
 }  // namespace
