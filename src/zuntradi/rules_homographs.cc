@@ -1563,12 +1563,31 @@ bool SunshineAfterHacer() {
   return !In(kObjectsOfHacer, before) && SubjectPronounPerson(before) == 0;
 }
 
+// The Catalan adverbs of degree before an adjective.
+constexpr std::string_view kCatalanGrading[] = {"bastant", "ben", "força", "massa", "molt", "poc", "tan"};
+static_assert(std::ranges::is_sorted(kCatalanGrading));
+
 // The Catalan word after the cursor is an adjective and nothing else: no
 // noun, no participle. After an article it qualifies the sun (el sol
 // directe: el sol directo; sota el sol calent), as "sol" the adjective
 // stands before the noun it qualifies (el sol fet, un sol home).
+// So after an adverb of degree (feia un sol molt bonic: hacía un sol muy
+// bonito); but an adjective before a noun of its own qualifies that noun,
+// which "sol" is the adjective of (un sol bon amic: un solo buen amigo).
 bool AdjectiveAloneAfter() {
-  return Low(CatalanWord(1).part) == host::PART_ADJ && !CatalanVerb(zungl.paldic(1)).persona.starts_with(kParticiple);
+  const long at = In(kCatalanGrading, host::LCase(zungen::PalabraOri(1))) && !host::LineEndAfter(0) ? 2 : 1;
+  if (host::LineEndAfter(at - 1)) return false;
+  // After the adverb the word is graded: any adjective, also one that is
+  // first an adverb or a noun (molt fort).
+  if ((at == 1 ? Low(CatalanWord(at).part) != host::PART_ADJ
+                : !HasAdjectiveReading(host::LCase(zungen::PalabraOri(at)))) ||
+      CatalanVerb(zungl.paldic(at)).persona.starts_with(kParticiple))
+    return false;
+  if (host::LineEndAfter(at)) return true;
+  const std::string after = host::LCase(zungen::PalabraOri(at + 1));
+  if (after.empty() || CatalanVerb(after).verb) return true;
+  const int after_part = Low(CatalanClass(after));
+  return after_part != host::PART_SUBS && after_part != host::PART_SUBSADJ;
 }
 
 // After a determiner, a noun after "sol" that is feminine or plural is none

@@ -92,6 +92,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // an adjective alone after it qualifies the sun; a noun makes it solo
       {"No el sol directe del migdia.", U8(u8"No el sol directo del mediodía.")},
       {"Sota el sol calent.", "Bajo el sol caliente."},
+      // so after an adverb of degree; an adjective before a noun of its own
+      // leaves sol the adjective of that noun
+      {"Feia un sol molt bonic.", U8(u8"Hacía un sol muy bonito.")},
+      {"El sol molt fort crema.", "El sol muy fuerte quema."},
+      {"Tinc un sol bon amic.", "Tengo un solo buen amigo."},
       {"Era el sol responsable.", "Era el solo responsable."},
       {"Sol sortir tard.", "Suele salir tarde."},
       {"Sol no fallar.", "Suele no fallar."},
