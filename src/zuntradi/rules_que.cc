@@ -1,5 +1,6 @@
 // The relative què after a preposition (la casa en què viu): Spanish puts
 // the article of the antecedent before que (la casa en la que vive).
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,18 +24,37 @@ using host::zungl;
 int WholeClass(std::string_view pal) { return zuntrad::TrPartVal(pal, 0).part; }
 bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ; }
 
+// The Spanish definite articles, which open the noun of a de complement
+// (la carta de la empresa).
+constexpr std::string_view kDefiniteArticles[] = {"el", "la", "las", "los"};
+static_assert(std::ranges::is_sorted(kDefiniteArticles));
+
 // The antecedent of the relative: the noun before the preposition, passing
 // over an adjective after it (la casa blanca en què) or a "de" complement
-// (la casa de fusta en què), and over the comma that sets the relative
-// clause off (les obres dels últims anys, en què el traç: en los que).  The
-// words before the cursor are Spanish already.
+// (la casa de fusta en què), also one with its article, contracted or not,
+// where a noun stands before it (una carta del banc en què: una carta del
+// banco en la que; la casa de les monges en què: en la que), and over the
+// comma that sets the relative clause off (les obres dels últims anys, en
+// què el traç: en los que).  The words before the cursor are Spanish
+// already.
 std::string Antecedent() {
   const long last = zungl.paldic(-2) == "," ? -3 : -2;
   const std::string word = host::LCase(zungen::PalabraEnLista(last));
   if (WholeClass(word) == host::PART_ADJ) return host::LCase(zungen::PalabraEnLista(last - 1));
-  if (host::EqualIgnoringCase(zungen::PalabraEnLista(last - 1), "de") && IsNoun(WholeClass(word)))
+  if (!IsNoun(WholeClass(word))) return word;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(last - 1), "de"))
     return host::LCase(zungen::PalabraEnLista(last - 2));
-  return word;
+  const std::string article = host::LCase(zungen::PalabraEnLista(last - 1));
+  long de = 0;
+  if (article == "del") {
+    de = last - 1;
+  } else if (std::ranges::binary_search(kDefiniteArticles, std::string_view(article)) &&
+             host::EqualIgnoringCase(zungen::PalabraEnLista(last - 2), "de")) {
+    de = last - 2;
+  }
+  if (de == 0) return word;
+  const std::string head = host::LCase(zungen::PalabraEnLista(de - 1));
+  return IsNoun(WholeClass(head)) ? head : word;
 }
 
 // The Spanish definite article by the antecedent's inflection; "el" for a
