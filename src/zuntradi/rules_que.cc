@@ -28,12 +28,21 @@ bool IsNoun(int part) { return (part & 255) == host::PART_SUBS || (part & 255) =
 // (la carta de la empresa).
 constexpr std::string_view kDefiniteArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kDefiniteArticles));
+// The Spanish nouns of a writing, what en què tells the content of past the
+// de complement of its sender or author (una carta del banc en què em
+// demanaven: una carta del banco en la que me pedían); after another noun
+// the complement's noun is the nearer place (el color de la casa en què
+// vivim: de la casa en la que vivimos).
+constexpr std::string_view kWritings[] = {
+    "acta",    "anuncio", "artículo", "carta",   "cartas",   "circular", "comunicado", "correo",
+    "correos", "documento", "documentos", "escrito", "informe",  "informes", "libro",      "libros",
+    "mensaje", "mensajes", "nota",       "notas",   "noticia",  "notificación", "respuesta", "texto"};
+static_assert(std::ranges::is_sorted(kWritings));
 
 // The antecedent of the relative: the noun before the preposition, passing
 // over an adjective after it (la casa blanca en què) or a "de" complement
 // (la casa de fusta en què), also one with its article, contracted or not,
-// where a noun stands before it (una carta del banc en què: una carta del
-// banco en la que; la casa de les monges en què: en la que), and over the
+// after a writing that en què tells the content of (kWritings), and over the
 // comma that sets the relative clause off (les obres dels últims anys, en
 // què el traç: en los que).  The words before the cursor are Spanish
 // already.
@@ -52,9 +61,9 @@ std::string Antecedent() {
              host::EqualIgnoringCase(zungen::PalabraEnLista(last - 2), "de")) {
     de = last - 2;
   }
-  if (de == 0) return word;
+  if (de == 0 || !host::EqualIgnoringCase(zungl.paldic(-1), "en")) return word;
   const std::string head = host::LCase(zungen::PalabraEnLista(de - 1));
-  return IsNoun(WholeClass(head)) ? head : word;
+  return std::ranges::binary_search(kWritings, std::string_view(head)) ? head : word;
 }
 
 // The Spanish definite article by the antecedent's inflection; "el" for a

@@ -7649,6 +7649,11 @@ TEST(ImportedTablesTest, TheRelativeQueTakesTheArticleOfItsNoun) {
       {U8(u8"Els llibres de què parlàvem."), U8(u8"Los libros de los que hablábamos.")},
       {U8(u8"La ciutat gran en què vivim."), "La ciudad grande en la que vivimos."},
       {U8(u8"EL COLOR DE LA CASA EN QUÈ VIVIM."), "EL COLOR DE LA CASA EN LA QUE VIVIMOS."},
+      // en què after a writing tells its content, past the de complement
+      // of its sender, with its article or contracted
+      {U8(u8"Una carta del banc en què em demanaven diners."), U8(u8"Una carta del banco en la que me pedían dinero.")},
+      {U8(u8"La nota dels veïns en què es queixen del soroll."),
+       U8(u8"La nota de los vecinos en la que se quejan del ruido.")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);

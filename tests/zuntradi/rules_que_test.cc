@@ -39,10 +39,6 @@ TEST_F(RelativeQueTest, TheArticleOfTheAntecedentComesBeforeQue) {
       {"el hombre de casa en [què]", "el hombre de casa en el [que]"},
       {"el hombre De casa en [què]", "el hombre De casa en el [que]"},
       {"las abuelas de americano en [què]", "las abuelas de americano en las [que]"},
-      // so with its article, contracted or not, after a noun
-      {"la casa del hombre en [què]", "la casa del hombre en la [que]"},
-      {"la casa de los hombres en [què]", "la casa de los hombres en la [que]"},
-      {"el hombre de la casa en [què]", "el hombre de la casa en el [que]"},
       // a comma that sets the relative clause off: the noun before it
       {"los hombres , en [què]", "los hombres , en los [que]"},
       {"la casa bonita , en [què]", "la casa bonita , en la [que]"},
