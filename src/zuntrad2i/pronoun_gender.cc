@@ -249,6 +249,33 @@ std::optional<std::string_view> EarlierPronoun(long at, int flexio) {
   return turned->flexio == flexio ? std::string_view() : turned->spanish;
 }
 
+// The Spanish words that may stand between a subject and the object
+// pronoun before its verb (la guineu no la va veure; el gat ja la mira).
+constexpr std::string_view kBetweenSubjectAndPronoun[] = {"no", "nunca", "siempre", "también", "ya"};
+static_assert(std::ranges::is_sorted(kBetweenSubjectAndPronoun));
+
+// The noun at `at`, of the Spanish class `part`, is the subject of the
+// finite verb after the pronoun at `from`, of which the pronoun is the
+// object, and so no noun the pronoun stands for (la guineu la va veure: el
+// zorro la vio, not lo vio): a person or an animal, which does what the
+// verb says (a thing before the pronoun is its object set first: la
+// comanda la rebrà demà: el pedido lo recibirá), only the words of
+// kBetweenSubjectAndPronoun between them, the verb of the third person in
+// the noun's number, and no finite verb before the noun's phrase, which
+// would make the noun its own (quan van arribar les dades les vaig llegir).
+bool SubjectOfThePronounsVerb(long at, long from, int part, int flexio) {
+  if ((part & host::PART_SUBSPERS) != host::PART_SUBSPERS) return false;
+  for (long k = at + 1; k < from; ++k)
+    if (!std::ranges::binary_search(kBetweenSubjectAndPronoun, std::string_view(SpanishAt(k)))) return false;
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(SpanishAt(from + 1));
+  if (!verb.verb || host::IsNonFinitePerson(verb.persona)) return false;
+  const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
+  if (!verb.persona.ends_with(plural ? '6' : '3')) return false;
+  const long before = std::ranges::binary_search(kArticles, SpanishAt(at - 1)) ? at - 2 : at - 1;
+  const zuntradi::VerbReading earlier = zuntradi::SpanishVerb(SpanishAt(before));
+  return !earlier.verb || host::IsNonFinitePerson(earlier.persona);
+}
+
 // The Spanish pronoun for the nearest Catalan noun of the inflection
 // `flexio` before the word at `from`, in its sentence and line and past the
 // complements, or in the sentence before for a pronoun that opens its own,
@@ -299,6 +326,7 @@ std::string_view ReferentTurns(long from, int flexio) {
     // another gender or number is another (les dades ... el programa no les
     // troba).
     if (catalan.flexio != flexio) continue;
+    if (SubjectOfThePronounsVerb(at, from, spanish.part, flexio)) return "";
     if (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) {
       bool in_list = false;
       const bool feminine = FeminineList(at, in_list, flexio == host::FLX_FPLU);

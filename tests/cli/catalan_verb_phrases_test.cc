@@ -505,6 +505,9 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       // and of the other number
       {"Vaig guardar els diners al calaix i els vaig perdre.", U8(u8"Guardé el dinero en el cajón y lo perdí.")},
       {"Compte els diners i guarda'ls.", U8(u8"Cuenta el dinero y guárdalo.")},
+      // not for the person or animal before it, the subject of its verb
+      {U8(u8"La guineu la va veure."), "El zorro la vio."},
+      {U8(u8"La guineu no la va veure."), "El zorro no la vio."},
       // after the person's pronoun of its group, before the verb or written
       // onto it
       {"Tinc un dubte. Me'l pots resoldre?", U8(u8"Tengo una duda. ¿Me la puedes resolver?")},
