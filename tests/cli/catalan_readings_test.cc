@@ -2118,6 +2118,8 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Ho necessito per dimarts.", "Lo necesito para el martes."},
       {U8(u8"Ho necessito per dimarts, si pot ser."), U8(u8"Lo necesito para el martes, si puede ser.")},
       {"Per dilluns ho tindrem.", "Para el lunes lo tendremos."},
+      {"Han convocat una vaga per dilluns vinent.", U8(u8"Han convocado una huelga para el próximo lunes.")},
+      {"Ho necessito per dimarts que ve.", U8(u8"Lo necesito para el próximo martes.")},  // the next one
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},
