@@ -517,6 +517,28 @@ bool PassedTheTimeThere() {
   return false;
 }
 
+// The Spanish verb that tells how long one has been somewhere with the
+// stretch of time as its object (porten vint anys a l'empresa: llevan
+// veinte años en la empresa), and how many words may stand between the
+// verb and the stretch's noun (veinte, muchos, más de dos).
+constexpr std::string_view kLlevar = "llevar";
+constexpr long kHowLongReach = 4;
+
+// The cursor follows llevar and the stretch of time it tells (llevaba dos
+// horas a la cola: en la cola), which is no thing carried somewhere (lleva
+// al niño a la escuela).
+bool HowLongThere() {
+  if (!host::InListLowered(zungl.paldic(-1), kStretchesOfTime)) return false;
+  for (long k = 2; k <= kHowLongReach; ++k) {
+    if (host::LineEndAfter(-k)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(-k));
+    if (word.empty()) return false;
+    const VerbReading verb = SpanishVerb(word);
+    if (verb.verb) return verb.infinitive == kLlevar && !host::IsNonFinitePerson(verb.persona);
+  }
+  return false;
+}
+
 // The Spanish steps that are footsteps after a verb of hearing, heard where
 // they are (vaig sentir uns passos a la cuina: oí unos pasos en la cocina),
 // not the step to somewhere of the noun marked "na" (el pas a la nova
@@ -813,7 +835,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // end: a line opens a clause whatever the line before ends with.
   if (host::LineEndAfter(-1)) return !DativeAhead() && !HiOfGoingAhead();
   if (InfinitiveAfterGoing()) return false;
-  if (PassedTheTimeThere()) return true;
+  if (PassedTheTimeThere() || HowLongThere()) return true;
   VerbReading before = SpanishVerb(zungl.paldic(-1));
   // A participle after a determiner is a noun too (el contenido: the
   // participle of contener).

@@ -1051,6 +1051,9 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       {U8(u8"Ens ho vam passar bé a la platja."), "Nos lo pasamos bien en la playa."},
       {U8(u8"Ens ho vam passar d'allò més bé a la festa."), U8(u8"Nos lo pasamos de lo más bien en la fiesta.")},
       {U8(u8"Ens ho passem millor a casa."), "Nos lo pasamos mejor en casa."},
+      // so after portar and how long: the time spent there
+      {"Porten vint anys a l'empresa.", U8(u8"Llevan veinte años en la empresa.")},
+      {"Porto molts anys a Barcelona.", U8(u8"Llevo muchos años en Barcelona.")},
       {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
