@@ -414,6 +414,31 @@ static_assert(std::ranges::is_sorted(kPathWords));
 
 bool WayWordAt(long k) { return WordOrInfinitiveAt(k, kWayWords, /*elided=*/true); }
 
+// The tenses a story is told in, the simple past and the imperfect (la
+// guineu la va veure des del camí: el zorro la vio desde el camino; el camí
+// era estret), which the messages of a program, where camí is the path of
+// a file, do not speak in.
+constexpr std::string_view kTensesOfAStory[] = {"PII", "PPS"};
+static_assert(std::ranges::is_sorted(kTensesOfAStory));
+// The Catalan auxiliary of the periphrastic past, before its infinitive.
+constexpr std::string_view kPastAuxiliary[] = {"va", "vaig", "vam", "van", "varen", "vas", "vau", "vàrem", "vàreu"};
+static_assert(std::ranges::is_sorted(kPastAuxiliary));
+
+bool OfAStory(const VerbReading& verb) {
+  return verb.verb && verb.persona.size() >= 3 && host::InList(verb.persona.substr(0, 3), kTensesOfAStory);
+}
+
+// The word `k` places from the cursor is a verb in a tense of a story: a
+// Spanish one before the cursor, a Catalan one after it, also the
+// auxiliary of the periphrastic past before its infinitive (va veure).
+bool StoryVerbAt(long k) {
+  if (k < 0) return OfAStory(SpanishVerb(host::LCase(zungen::PalabraEnLista(k))));
+  const std::string word = CatalanAt(k);
+  if (host::InList(word, kPastAuxiliary))
+    return !host::LineEndAfter(k) && CatalanVerb(CatalanAt(k + 1)).persona == host::VB_INF;
+  return OfAStory(CatalanVerb(word));
+}
+
 bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataWordAt(k); }
 
 }  // namespace
@@ -450,6 +475,10 @@ bool TriReBanda() {
 bool TriReCami() {
   if (OnTheWay() && !OnTheLine(PathWordAt)) {
     WriteInCase("camino", zungl.infcomplact.tipoletra);
+    return SI;
+  }
+  if (!OnTheLine(PathWordAt) && OnTheLine(StoryVerbAt)) {
+    WriteInCase(host::LCase(zungl.paldic(0)) == "camins" ? "caminos" : "camino", zungl.infcomplact.tipoletra);
     return SI;
   }
   return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos");

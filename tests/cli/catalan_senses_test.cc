@@ -1005,6 +1005,10 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Ja menjaré alguna cosa pel camí."), U8(u8"Ya comeré algo por el camino.")},  // closing its clause
       {U8(u8"Substitueix-lo pel camí complet."), U8(u8"Sustitúyelo por la ruta completa.")},
       {U8(u8"Aquest no és el bon camí."), "Este no es el buen camino."},
+      // a story told in the past or the imperfect walks a way
+      {U8(u8"La guineu la va veure des del camí."), "El zorro la vio desde el camino."},
+      {U8(u8"El camí era estret."), "El camino era estrecho."},
+      {U8(u8"Es va aturar al mig del camí."), U8(u8"Se paró en medio del camino.")},
       // cor is the choir where its singing or rehearsal stands on its line
       {"L'assaig del cor.", "El ensayo del coro."},
       {U8(u8"Els cors de l'església cantaven."), "Los coros de la iglesia cantaban."},
