@@ -520,9 +520,9 @@ bool PassedTheTimeThere() {
 // The Spanish verb that tells how long one has been somewhere with the
 // stretch of time as its object (porten vint anys a l'empresa: llevan
 // veinte años en la empresa), and how many words may stand between the
-// verb and the stretch's noun (veinte, muchos, más de dos).
+// verb and the stretch's noun (veinte, muchos, más de veinte).
 constexpr std::string_view kLlevar = "llevar";
-constexpr long kHowLongReach = 4;
+constexpr long kHowLongReach = 5;
 
 // The cursor follows llevar and the stretch of time it tells (llevaba dos
 // horas a la cola: en la cola), which is no thing carried somewhere (lleva

@@ -697,18 +697,16 @@ constexpr std::string_view kComes = "ve";
 // A weekday after per and before the end of the clause names the day a
 // thing is due by (ho necessito per dimarts: lo necesito para el martes), as
 // does one after per that opens the sentence (Per dilluns ho tindrem: Para
-// el lunes lo tendremos); so does the next one (han convocat una vaga per
-// dilluns vinent: para el próximo lunes; per dimarts que ve).
+// el lunes lo tendremos); so does the next one, wherever its clause goes on
+// (han convocat una vaga per dilluns vinent i demanen: para el próximo
+// lunes; per dimarts que ve).
 bool BeforeADayDue() {
   if (host::LineEndAfter(0) || !host::InList(host::LCase(zungl.paldic(1)), zuntrad::kCatalanWeekdays)) return false;
-  long end = 2;
-  if (!host::LineEndAfter(1) && host::EqualIgnoringCase(zungen::Palabra(2), kNextOne)) {
-    end = 3;
-  } else if (!host::LineEndAfter(1) && !host::LineEndAfter(2) &&
-             host::EqualIgnoringCase(zungen::Palabra(2), kThat) && host::EqualIgnoringCase(zungen::Palabra(3), kComes)) {
-    end = 4;
-  }
-  return host::LineEndAfter(end - 1) || host::InList(zungen::Palabra(end), zuntrad::kClauseEnds) || OpensSentence();
+  if (!host::LineEndAfter(1) && host::EqualIgnoringCase(zungen::Palabra(2), kNextOne)) return true;
+  if (!host::LineEndAfter(1) && !host::LineEndAfter(2) && host::EqualIgnoringCase(zungen::Palabra(2), kThat) &&
+      host::EqualIgnoringCase(zungen::Palabra(3), kComes))
+    return true;
+  return host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds) || OpensSentence();
 }
 
 }  // namespace

@@ -2120,6 +2120,8 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       {"Per dilluns ho tindrem.", "Para el lunes lo tendremos."},
       {"Han convocat una vaga per dilluns vinent.", U8(u8"Han convocado una huelga para el próximo lunes.")},
       {"Ho necessito per dimarts que ve.", U8(u8"Lo necesito para el próximo martes.")},  // the next one
+      {U8(u8"Han fixat la reunió per dijous vinent i no hi podré anar."),
+       U8(u8"Han fijado la reunión para el próximo jueves y no podré ir.")},  // its clause goes on
       {"Me'n vaig a gitar.", "Me voy a acostar."},
       {"Fem una festa.", "Hacemos una fiesta."},
       {U8(u8"Farem una sortida al museu."), "Haremos una salida al museo."},

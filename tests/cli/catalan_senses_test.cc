@@ -1058,6 +1058,7 @@ TEST(CatalanSensesTest, TheArticleOfTheIslands) {
       // so after portar and how long: the time spent there
       {"Porten vint anys a l'empresa.", U8(u8"Llevan veinte años en la empresa.")},
       {"Porto molts anys a Barcelona.", U8(u8"Llevo muchos años en Barcelona.")},
+      {U8(u8"La meva tia porta més de deu anys a l'hospital."), U8(u8"Mi tía lleva más de diez años en el hospital.")},
       {"Vam passar a la sala.", "Pasamos a la sala."},
       {U8(u8"Sa mare és metgessa."), U8(u8"Su madre es médica.")},
       {"Ses germanes.", "Sus hermanas."},
