@@ -1855,6 +1855,23 @@ bool ThereIsOnIt() {
   return CatalanAt(-2) == "a" && CatalanAt(1) == "hi" && InfinitiveOf(CatalanAt(2)) == "haver";
 }
 
+// The Catalan verbs of being somewhere, before a and the article before the
+// cursor: what is on the table, where no word of data on the line makes it
+// a table of data (la sal és a la taula: la sal está en la mesa; les claus
+// estan a la taula), and the table closes its clause (not la taula de
+// configuració, la taula 3).
+constexpr std::string_view kBeingThere[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kBeingThere));
+constexpr std::string_view kJoiningAfterTable[] = {"i", "o"};
+static_assert(std::ranges::is_sorted(kJoiningAfterTable));
+
+bool IsOnIt() {
+  if (CatalanAt(-2) != "a" || !host::InList(InfinitiveOf(CatalanAt(-3)), kBeingThere)) return false;
+  const std::string next = CatalanAt(1);
+  return host::LineEndAfter(0) || next.empty() || host::InList(next, zuntrad::kClauseEnds) ||
+         host::InList(next, kJoiningAfterTable);
+}
+
 // de and its article before the cursor follow a verb of kOffTheTableVerbs
 // in its clause, its object between or not.
 bool OffTheTable() {
@@ -1941,7 +1958,7 @@ bool TriReTaula() {
   // laid or cleared is one to eat at (tenia la taula parada: la mesa puesta).
   const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree) ||
                     (!host::LineEndAfter(0) && host::InListLowered(zungen::PalabraOri(1), kLaidOrCleared));
-  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !free && !SeatsDiners() && !OffTheTable() &&
+  if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !IsOnIt() && !free && !SeatsDiners() && !OffTheTable() &&
       !OnTheLine(FurnitureWordAt))
     return TriRePalDu();
   WriteInCase(mesa, tipoletra);

@@ -92,6 +92,9 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"A la taula hi havia l'ordinador.", "En la mesa estaba el ordenador."},
       {"A la taula hi ha pa.", "En la mesa hay pan."},
       {"A la taula hi ha tres columnes.", "En la tabla hay tres columnas."},
+      // so is what is on it, the table closing its clause
+      {U8(u8"La sal és a la taula."), U8(u8"La sal está en la mesa.")},
+      {U8(u8"El llibre és a la taula i el bolígraf també."), U8(u8"El libro está en la mesa y el bolígrafo también.")},
       {"Hi havia els llibres a la taula.", "Estaban los libros en la mesa."},
       {"Vam entrar. Hi havia els llibres a la taula.", "Entramos. Estaban los libros en la mesa."},  // not opening the text
       {"Hi havia un error a la taula.", U8(u8"Había un error en la tabla.")},  // a thing found in data
