@@ -264,10 +264,15 @@ static_assert(std::ranges::is_sorted(kQuantities));
 
 // A verb form far commoner than the noun it spells opens its clause before
 // a word of quantity: that verb, as the noun would take an article there
-// (Fan molt de soroll: Hacen mucho ruido, not the fan).
+// (Fan molt de soroll: Hacen mucho ruido, not the fan).  So it is anywhere
+// before a quantity of what it does, with de, which follows no noun (els
+// veïns del segon fan molt de soroll: los del segundo hacen mucho ruido).
 bool FarCommonerVerbBeforeAQuantity() {
-  if (!In(kVerbFarCommoner, zungl.paldic(0)) || !OpensClause() || host::LineEndAfter(0)) return false;
-  return In(kQuantities, host::LCase(zungl.paltext(1)));
+  if (!In(kVerbFarCommoner, zungl.paldic(0)) || host::LineEndAfter(0)) return false;
+  if (!In(kQuantities, host::LCase(zungl.paltext(1)))) return false;
+  if (OpensClause()) return true;
+  const std::string after = host::LCase(zungl.paltext(2));
+  return !host::LineEndAfter(1) && (after == "de" || after.starts_with("d'"));
 }
 
 // A count above one before a form whose noun has no plural, reading as the

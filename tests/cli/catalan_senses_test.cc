@@ -2284,6 +2284,7 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {"El nen fa un dibuix.", U8(u8"El niño hace un dibujo.")},
       {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
       {"Fan molt de soroll.", "Hacen mucho ruido."},  // opening the sentence before a quantity
+      {U8(u8"Els veïns del segon fan molt de soroll."), "Los vecinos del segundo hacen mucho ruido."},  // with de
       {U8(u8"Fan molt bé la feina."), "Hacen muy bien el trabajo."},
       // before de, what the subject acts as
       {U8(u8"El meu germà fa de guia."), U8(u8"Mi hermano hace de guía.")},
