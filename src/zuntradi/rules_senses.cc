@@ -392,7 +392,8 @@ namespace {
 // The Catalan words that set a camí in the country: the places it goes
 // through and to, its turns, the going (as infinitives, which the verbs'
 // forms are read back to), the horses ridden on it (els camins de
-// cavalls), the mud it is full of (el camí era ple de fang), the one who
+// cavalls), the castle it climbs to, the hand it turns off at (el camí de
+// l'esquerra), the mud it is full of (el camí era ple de fang), the one who
 // sees it (veig el camí), the park and garden it crosses (els camins del
 // parc), the half of it gone (som a la meitat del camí), the way of a life or a journey one goes, loses, asks or takes
 // wrong (el camí de la vida; vaig perdre el camí; ens vam equivocar de
@@ -400,11 +401,13 @@ namespace {
 // parlar), which messages never write.  Not anar, whose forms make the past of other verbs (es van
 // deixar), nor camp, a field of data too.
 constexpr std::string_view kWayWords[] = {
-    "arribar", "bon", "bosc", "bosquet", "caminar", "carretera", "casa", "cavall", "cavalls", "ciutat", "cotxe",
-    "córrer", "drecera", "equivocar", "escola", "estació", "excursió", "fang", "feina", "font", "jardí", "junts",
-    "llarg", "mar", "masia", "meitat", "mig", "muntanya", "muntanyes", "parc", "passejar", "perdre", "platja",
-    "poble", "pobles", "prat", "preguntar", "recórrer", "revolt", "riera", "riu", "rius", "sender", "tomb", "vaig",
-    "vall", "vam", "veig", "viatge", "vida"};
+    "arribar",  "baixar", "bon",       "bosc",   "bosquet",  "caminar",  "carretera", "casa",      "castell",
+    "cavall",   "cavalls", "ciutat",   "cotxe",  "córrer",   "drecera",  "dreta",     "equivocar", "ermita",
+    "escola",   "esquerra", "estació", "excursió", "fang",   "feina",    "font",      "jardí",     "junts",
+    "llarg",    "mar",    "masia",     "meitat", "mig",      "muntanya", "muntanyes", "parc",      "passejar",
+    "perdre",   "platja", "poble",     "pobles", "prat",     "preguntar", "pujar",    "recórrer",  "revolt",
+    "riera",    "riu",    "rius",      "sender", "tomb",     "travessar", "vaig",     "vall",      "vam",
+    "veig",     "viatge", "vida"};
 static_assert(std::ranges::is_sorted(kWayWords));
 
 // The Catalan words that keep the path of a file on its line.

@@ -1012,6 +1012,9 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"La guineu la va veure des del camí."), "El zorro la vio desde el camino."},
       {U8(u8"El camí era estret."), "El camino era estrecho."},
       {U8(u8"Es va aturar al mig del camí."), U8(u8"Se paró en medio del camino.")},
+      // the castle it climbs to, the hand it turns off at
+      {U8(u8"El camí puja fins al castell."), "El camino sube hasta el castillo."},
+      {U8(u8"Agafa el camí de l'esquerra."), "Toma el camino de la izquierda."},
       // cor is the choir where its singing or rehearsal stands on its line
       {"L'assaig del cor.", "El ensayo del coro."},
       {U8(u8"Els cors de l'església cantaven."), "Los coros de la iglesia cantaban."},
