@@ -3128,6 +3128,10 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {U8(u8"no hi ha prou dades binàries"), "no hay suficientes datos binarios"},
       {U8(u8"És prou gran."), "Es bastante grande."},
       {"Practiqueu i prou.", "Practicad y basta."},  // and that is all
+      // haver-n'hi prou is bastar in every tense, con before what is enough
+      {U8(u8"No n'hi havia prou amb les crítiques."), U8(u8"No bastaba con las críticas.")},
+      {U8(u8"N'hi haurà prou de signar aquí."), U8(u8"Bastará con firmar aquí.")},
+      {U8(u8"N'hi va haver prou que ho digués."), U8(u8"Bastó con que lo dijera.")},
   });
 }
 
