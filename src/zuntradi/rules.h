@@ -264,6 +264,16 @@ bool TriReVaigEtc();
 // The word `k` places from the cursor is an auxiliary of the periphrastic
 // past and the word after it an infinitive (en va parlar: va, parlar).
 bool PeriphrasticPastAt(long k);
+// en at the cursor stands before the verb `at_verb` places on, whose person
+// code is `persona`, and a noun phrase after that verb is its object, of a
+// thing, which en is of (la consellera en va defensar les xifres: defendió
+// sus cifras), and not the complement with de of the verb: a determiner of
+// the other number than the third person's, a verb of the first or second
+// person, or the subject before en.
+bool EnIsOfTheObjectAfter(long at_verb, std::string_view persona);
+// The simple-past person code of the auxiliary of the periphrastic past
+// `form` (va: PPS3), or "" for a word that is no auxiliary.
+std::string_view PeriphrasticPerson(std::string_view form);
 
 // The simple past that TriReVaigEtc wrote last: the word's index and text,
 // the auxiliary's person code and the infinitive it was written for.  Its

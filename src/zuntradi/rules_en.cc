@@ -20,6 +20,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lists.h"
+#include "zuntrad/verb_types.h"
 #include "zuntradi/elision.h"
 #include "zuntradi/rule_context.h"
 #include "zuntradi/rules_homographs.h"
@@ -121,18 +122,83 @@ static_assert(std::ranges::is_sorted(kVerbsTakingEn));
 constexpr std::string_view kComingFromVerbs[] = {"fugir", "sortir", "tornar", "venir"};
 static_assert(std::ranges::is_sorted(kComingFromVerbs));
 
+// The verb form `verb` is of a verb whose direct object is a person
+// (informar, acusar), which en's complement with de goes with (en va
+// informar el director: informó de ello al director).
+bool ObjectIsAPerson(std::string_view verb) {
+  return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR1_MASK, host::VB_GR1 * host::VB_OP1,
+                                 host::TIPOVB_NORMAL) == host::SI;
+}
+
+// The Catalan verbs whose complement takes de and that take no direct
+// object: a noun phrase after them is their subject (en parla la gent:
+// habla de ello la gente; en depèn el resultat).
+constexpr std::string_view kNoObjectVerbs[] = {"dependre", "gaudir", "morir", "parlar", "viure", "xerrar"};
+static_assert(std::ranges::is_sorted(kNoObjectVerbs));
+
+// The persons of the verb no noun phrase is the subject of.
+constexpr std::string_view kPersonsOfNoNoun = "1245";
+
+// The noun phrase whose determiner is `determiner`, right after a verb of
+// the person code `persona`, is no subject of that verb, but its object: a
+// verb of the first or second person, or of the third and a determiner of
+// the other number (la consellera en va defensar les xifres; els diputats
+// en van votar el text).  A determiner of the plural ends in s.
+bool ObjectOfThePerson(std::string_view persona, std::string_view determiner) {
+  if (persona.empty()) return false;
+  const char person = persona.back();
+  const bool plural = determiner.ends_with('s');
+  return kPersonsOfNoNoun.find(person) != std::string_view::npos || (person == '3' && plural) ||
+         (person == '6' && !plural);
+}
+
+// The word before en, of the Catalan text, is a noun, a name or a subject
+// pronoun: the subject, which leaves the noun phrase after the verb its
+// object (ella en va oblidar el nom: olvidó su nombre).
+bool SubjectBeforeEn() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (before.empty()) return false;
+  if (host::InList(before, kCatalanSubjectPronouns)) return true;
+  const int part = CatalanClass(before) & 255;
+  return part == host::PART_SUBS || part == host::PART_NOMPR;
+}
+
+// A determiner and a noun at `k` places from the cursor, the noun no noun
+// of time, which says when and is no object (en va parlar la setmana
+// passada: habló de ello la semana pasada).
+bool ArticleAndNounAt(long k) {
+  const std::string noun = host::LCase(zungen::PalabraEnLista(k + 1));
+  return zuntrad::TrEsArtDetVal(host::LCase(zungen::PalabraEnLista(k))) &&
+         (CatalanClass(noun) & 255) == host::PART_SUBS && !IsWhenNoun(noun);
+}
+
+}  // namespace
+
+bool EnIsOfTheObjectAfter(long at_verb, std::string_view persona) {
+  if (!ArticleAndNounAt(at_verb + 1)) return false;
+  const std::string determiner = host::LCase(zungen::PalabraEnLista(at_verb + 1));
+  if (!ObjectOfThePerson(persona, determiner) && !SubjectBeforeEn()) return false;
+  return !ObjectIsAPerson(zungl.paldic(at_verb)) &&
+         !host::InList(CatalanVerb(zungl.paldic(at_verb)).infinitive, kNoObjectVerbs);
+}
+
+namespace {
+
 // The weak pronoun en before the finite verb after it, which Spanish does
 // without: the word goes, its letter case passed on; a complement with de
 // that it stands for is written after the verb, and an article after the
 // verb becomes the possessive.
 bool WeakPronounEn() {
-  const bool article_and_noun = zuntrad::TrEsArtDetVal(zungl.paldic(2)) &&
-                                (CatalanClass(host::LCase(zungen::PalabraEnLista(3))) & 255) == host::PART_SUBS;
   // In the periphrastic past the infinitive after the auxiliary is the verb
   // (en va parlar: habló de ello).
   const bool periphrastic = PeriphrasticPastAt(1);
-  const std::string infinitive = CatalanVerb(zungl.paldic(periphrastic ? 2 : 1)).infinitive;
-  const bool of_it = GovernsDe(zungl.paldic(periphrastic ? 2 : 1)) && !host::InList(infinitive, kComingFromVerbs);
+  const long at_verb = periphrastic ? 2 : 1;
+  const std::string infinitive = CatalanVerb(zungl.paldic(at_verb)).infinitive;
+  const std::string persona =
+      periphrastic ? std::string(PeriphrasticPerson(zungl.paldic(1))) : CatalanVerb(zungl.paldic(1)).persona;
+  const bool article_and_noun = ArticleAndNounAt(at_verb + 1);
+  const bool of_it = GovernsDe(zungl.paldic(at_verb)) && !host::InList(infinitive, kComingFromVerbs) &&
+                     !EnIsOfTheObjectAfter(at_verb, persona);
   const bool speaks = infinitive == "parlar";
   const int tipoletra = zungl.infcomplact.tipoletra;
   NotePartitiveDropped();
@@ -156,6 +222,7 @@ bool WeakPronounEn() {
     // written; the driver takes the noun next.
     zungen::DamePalabra(0);
     zuncorr::CoInfCompl();
+    if (periphrastic) TriReVaigEtc();
     TradMeci(host::VBMissingArgument, true);
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();

@@ -22,6 +22,7 @@
 #include "zuntrad/verb_predicates.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/rules.h"
 #include "zuntradi/rules_verbs.h"
 #include "zuntradi/tradmeci.h"
 #include "zuntradi/verb_person.h"
@@ -258,7 +259,7 @@ bool HeardOfAfterParticiple() {
 // n'ha parlat: le ha hablado de ello), or after the infinitive of such a
 // verb that sentit hears (n'havien sentit parlar: habían oído hablar de
 // ello); a complement with de after them is the one en doubles, written
-// once.  The cursor ends on the last word written.
+// once, and the object of the participle is what en is of.  The cursor ends on the last word written.
 bool CompoundTenseOfIt(std::string_view persona) {
   if (!host::LCase(zungen::PalabraOri(0)).starts_with(kElidedEn)) return NO;
   if (!CatalanReading(zungl.paldic(1)).starts_with(host::VB_PRT)) return NO;
@@ -267,6 +268,9 @@ bool CompoundTenseOfIt(std::string_view persona) {
   const long last = heard ? 2 : 1;
   const std::string after = heard ? std::string(zungen::PalabraEnLista(last + 1)) : zungl.paltext(last + 1);
   if (OpensDe(host::LCase(after)) || ReflexiveOfHaversPerson()) return NO;
+  // The noun phrase after the participle may be its object, which en is of
+  // (n'hem defensat les xifres: hemos defendido las cifras).
+  if (!heard && EnIsOfTheObjectAfter(1, persona)) return NO;
   const std::string haber = TriDamePersVb("haber", TriPersonaMeta(persona));
   if (haber.empty()) return NO;
   WriteCurrent(haber);

@@ -197,6 +197,8 @@ bool TriReVaigEtc() {
   return NO;
 }
 
+std::string_view PeriphrasticPerson(std::string_view form) { return AuxiliaryPerson(form); }
+
 bool PeriphrasticPastAt(long k) {
   return !AuxiliaryPerson(zuncorr::PalabraDic(k)).empty() && InfinitiveAt(k + 1);
 }

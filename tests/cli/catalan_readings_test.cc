@@ -1685,7 +1685,7 @@ TEST(CatalanReadingsTest, RealisingIsDarseCuenta) {
 // en before haver and the participle of a verb whose complement takes de
 // is that complement, written out after the participle; en that counts, a
 // de after the participle and a reflexive of haver's person keep Spanish
-// without it.
+// without it, as does the object of the verb, which en is of.
 TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
   ExpectCatalanTranslations({
       {"Li n'he parlat.", "Le he hablado de ello."},
@@ -1712,6 +1712,13 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {U8(u8"Ningú no en va sortir content."), U8(u8"Nadie salió contento.")},
       {"En surto ara.", "Salgo ahora."},
       {"En vinc ara mateix.", "Vengo ahora mismo."},
+      // a noun phrase after the verb that is its object, of a thing, is what
+      // en is of: the possessive, also in the periphrastic past, or the
+      // article in a compound tense
+      {"La consellera en va defensar les xifres.", U8(u8"La consejera defendió sus cifras.")},
+      {"Ella en va oblidar el nom.", U8(u8"Ella olvidó su nombre.")},
+      {U8(u8"Ell en va conèixer el nom."), U8(u8"Él conoció su nombre.")},
+      {"N'hem defensat les xifres.", "Hemos defendido las cifras."},
   });
 }
 
