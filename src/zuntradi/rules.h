@@ -102,6 +102,16 @@ bool PluralObjectIsIndirect(long at_verb);
 // possessive may stand before the noun (al meu poble hi ha una font: en mi
 // pueblo hay una fuente).
 bool TriReAl();
+// The a at the cursor, or al or als, right after apoyar of a phrase of
+// support (donar suport, fer costat) and before a thing, no person: a goes,
+// al and als become their article, as apoyar takes the thing as its object
+// (donen suport a la proposta: apoyan la propuesta; al projecte: el
+// proyecto), and a person with the a (donen suport a la Maria: apoyan a
+// María).  After a goes the cursor is on the word before, which the driver
+// goes on from.  false elsewhere, with nothing done.
+bool SupportedThing();
+// The word before the cursor is apoyar of a phrase of support.
+bool AfterAPhraseOfSupport();
 // "al" or "als" at the cursor, a possessive and a noun of place after it: the
 // set phrases of the possessive (al meu: a mi) are left to the rules, which
 // tell where something is from where one goes (treballa al meu poble: trabaja

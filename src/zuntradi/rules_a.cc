@@ -705,9 +705,92 @@ bool OrdinalOfWhenBefore() {
   return verb.verb && !host::InList(verb.infinitive, kCopulas);
 }
 
+namespace {
+
+// The Catalan verbs of the phrases of support, which Spanish says with
+// apoyar (donar suport, fer costat), not recolzar, which takes its object
+// with no a.
+constexpr std::string_view kSupportVerbs[] = {"donar", "fer"};
+static_assert(std::ranges::is_sorted(kSupportVerbs));
+
+// The Catalan demonstratives, which open a noun phrase as an article does.
+constexpr std::string_view kDemonstratives[] = {"aquell", "aquella", "aquelles", "aquells",
+                                                "aquest", "aquesta", "aquestes", "aquests"};
+static_assert(std::ranges::is_sorted(kDemonstratives));
+
+// The Catalan nouns of a body of persons, which apoyar takes with the a of
+// a person (donen suport al govern: apoyan al gobierno; a la població: a la
+// población).
+constexpr std::string_view kBodiesOfPersons[] = {
+    "ajuntament", "ajuntaments", "associacions", "associació", "ciutadania", "club", "clubs", "col·lectiu",
+    "col·lectius", "comunitat", "comunitats", "empresa", "empreses", "entitat", "entitats", "equip", "equips",
+    "govern", "governs", "grup", "grups", "institucions", "institució", "oposició", "partit", "partits", "població",
+    "poble", "pobles", "sector", "sectors", "selecció", "sindicat", "sindicats", "veïnat"};
+static_assert(std::ranges::is_sorted(kBodiesOfPersons));
+
+// The Catalan word `k` places from the cursor is a noun of a thing, no
+// person: one the dictionary holds as a noun, or as an adjective (la
+// iniciativa), with no person's mark, written in small letters (no name:
+// la Rosa), and no body of persons.
+bool NounOfAThingAt(long k) {
+  const std::string written(zungen::PalabraEnLista(k));
+  if (written.empty() || zuncorr::VerMayuscula(written) != host::TL_TODOMINUS) return false;
+  std::string word = host::LCase(written);
+  if (word.starts_with("l'")) word.erase(0, 2);
+  if (host::InList(word, kBodiesOfPersons)) return false;
+  const int part = zuntrad::TrPart(word, 0).part;
+  if ((part & 0x200) != 0) return false;
+  const int low = part & 255;
+  return low == host::PART_SUBS || low == host::PART_SUBSADJ || low == host::PART_ADJ;
+}
+
+// A thing follows the a at the cursor, or al or als, right after apoyar of
+// a phrase of support: a noun of no person, after a determiner, and a
+// possessive or not.
+bool SupportedThingAhead() {
+  long k = 1;
+  if (host::LCase(zungl.paldic(0)) == "a") {
+    // An article elided onto the noun (a l'oposició) goes with the noun.
+    std::string next = host::LCase(zungen::PalabraEnLista(1));
+    if (next.starts_with("l'")) return NounOfAThingAt(1);
+    if (!IsDeterminer(CatalanWord(1).part) && !host::InList(next, kDemonstratives)) return false;
+    ++k;
+  }
+  if (host::InListLowered(zungen::PalabraEnLista(k), zuncorr::kPosesivos)) ++k;
+  if (NounOfAThingAt(k)) return true;
+  // An adjective may stand before the noun (als nous horaris).
+  const int part = CatalanWord(k).part & 255;
+  return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && NounOfAThingAt(k + 1);
+}
+
+}  // namespace
+
+bool AfterAPhraseOfSupport() {
+  // The phrase's Spanish is one word, whose source is the phrase's verb.
+  return host::InList(CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive, kSupportVerbs) &&
+         SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "apoyar";
+}
+
+bool SupportedThing() {
+  if (!AfterAPhraseOfSupport() || !SupportedThingAhead()) return false;
+  const int tipoletra = zungl.infcomplact.tipoletra;
+  const std::string word = host::LCase(zungl.paldic(0));
+  if (word != "a") {
+    WriteInCase(word == "al" ? "el" : "los", tipoletra);
+    return true;
+  }
+  zungen::ModificaPalabra("", host::MODO_BORRAR);
+  if (!zungen::DamePalabra(-1)) host::lspals.ipa = -1;
+  return true;
+}
+
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
+  if (SupportedThing()) return SI;
   const int tipoletra = CaseOfA();
+  // A person supported keeps the a, no place (donen suport a l'empresa:
+  // apoyan a la empresa).
+  if (AfterAPhraseOfSupport()) return JoinsTheArticle(tipoletra);
   // After y a place that the hi of haver after it stands for opens a clause
   // of its own, where there is something, whatever the phrase before the
   // conjunction (plourà a la costa i a l'interior hi haurà glaçades: y en el

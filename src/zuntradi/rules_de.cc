@@ -126,6 +126,8 @@ bool PlaceAfterAPossessiveAhead() {
 }
 
 bool TriReAl() {
+  if (SupportedThing()) return SI;
+  if (AfterAPhraseOfSupport()) return NO;  // a person supported, no place
   if (HarmDoneTo() || AfterDeCara()) return NO;
   const zuntrad::PartFlexio next = CatalanWord(1);
   if (TalkingThroughAPhone()) {

@@ -763,6 +763,13 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"La crisi afectarà milers de famílies."), U8(u8"La crisis afectará a miles de familias.")},
       {"Ajudarem centenars de persones.", "Ayudaremos a centenares de personas."},
       {"Hi havia milers de persones.", U8(u8"Había miles de personas.")},
+      // apoyar of a phrase of support takes a thing with no a, and a person
+      // or a body of persons with it, no place
+      {U8(u8"Els regidors van donar suport a la moció."), U8(u8"Los regidores apoyaron la moción.")},
+      {"Donem suport al projecte.", "Apoyamos el proyecto."},
+      {"Fem costat a aquesta iniciativa.", "Apoyamos esta iniciativa."},
+      {"L'entitat dona suport als nous horaris.", "La entidad apoya los nuevos horarios."},
+      {"Cal donar suport a les empreses.", "Hay que apoyar a las empresas."},
       {"Van venir milers de persones.", "Vinieron miles de personas."},
       {U8(u8"La crisi afectarà milers d'empreses."), U8(u8"La crisis afectará miles de empresas.")},
       // the person made, let, seen or heard to do what the infinitive says,
