@@ -272,11 +272,12 @@ bool NeuterRelative() {
 // salut: lo más importante es la salud; el millor de tot: lo mejor de
 // todo).
 constexpr std::string_view kNeuterAdjectives[] = {
-    "aconsellable", "bo",          "convenient", "curiós",     "difícil",     "divertit",  "dolent",
-    "essencial",    "estrany",     "fonamental", "fàcil",      "greu",        "habitual",  "important",
-    "imprescindible", "interessant", "just",     "lògic",      "millor",      "necessari", "normal",
-    "pitjor",       "preocupant",  "probable",   "pràctic",    "raonable",    "recomanable", "segur",
-    "sorprenent",   "trist",       "urgent"};
+    "absurd", "aconsellable", "adequat", "arriscat", "assenyat", "bo", "bonic", "complicat", "comú", "convenient",
+    "curiós", "còmode", "difícil", "divertit", "dolent", "emocionant", "essencial", "estrany", "evident",
+    "fonamental", "fàcil", "greu", "habitual", "ideal", "important", "imprescindible", "inquietant", "interessant",
+    "just", "lògic", "meravellós", "millor", "natural", "necessari", "negatiu", "normal", "obvi", "perillós",
+    "pitjor", "positiu", "preocupant", "probable", "prudent", "pràctic", "raonable", "recomanable", "ridícul",
+    "segur", "sensat", "senzill", "sorprenent", "terrible", "trist", "típic", "urgent", "útil"};
 static_assert(std::ranges::is_sorted(kNeuterAdjectives));
 // The words after "de" that make the whole the adjective is said of (el
 // millor de tot, el bo del cas, el pitjor de tot plegat).
