@@ -284,7 +284,15 @@ static_assert(std::ranges::is_sorted(kNeuterAdjectives));
 constexpr std::string_view kNeuterWholes[] = {"cas", "tot"};
 static_assert(std::ranges::is_sorted(kNeuterWholes));
 
-bool IsSer(const std::string& word) { return host::InList(CatalanVerb(host::LCase(word)).infinitive, kCatalanSer); }
+// The conditional forms of ser that spell the present of seriar too, which
+// the look-up gives first (el més senzill seria marxar).
+constexpr std::string_view kSerAlsoSeriar[] = {"seria", "serien", "series"};
+static_assert(std::ranges::is_sorted(kSerAlsoSeriar));
+
+bool IsSer(const std::string& word) {
+  const std::string lower = host::LCase(word);
+  return host::InList(lower, kSerAlsoSeriar) || host::InList(CatalanVerb(lower).infinitive, kCatalanSer);
+}
 
 // "el" at the cursor opens such an adjective, and what follows the
 // adjective makes it the thing said of: a form of ser (el curiós és que:

@@ -3808,6 +3808,8 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"Això és el més difícil."), U8(u8"Esto es lo más difícil.")},
       {U8(u8"Per arribar-hi, el més còmode és agafar el tren."), U8(u8"Para llegar, lo más cómodo es tomar el tren.")},
       {U8(u8"El més útil de tot és la llanterna."), U8(u8"Lo más útil de todo es la linterna.")},
+      {U8(u8"El més senzill seria trucar-los."), U8(u8"Lo más sencillo sería llamarlos.")},  // ser, not seriar
+      {U8(u8"El millor seria esperar una mica."), U8(u8"Lo mejor sería esperar un poco.")},
       {U8(u8"Aquest paisatge és el més bonic que he vist."), U8(u8"Este paisaje es lo más bonito que he visto.")},
       {U8(u8"El bo del cas és que va guanyar."), U8(u8"Lo bueno del caso es que ganó.")},
       {U8(u8"El millor que pots fer és callar."), "Lo mejor que puedes hacer es callar."},
