@@ -146,9 +146,16 @@ Facts ReadFacts() {
   f.vb1op0 = LastHasGroup2(host::VB_OP0);
   if (OnTheLine(2)) {
     f.vb2 = IsVerb(zungl.paldic(2));
-    f.vb2op1 = LastHasGroup2(host::VB_OP1);
-    f.vb2op2 = LastHasGroup2(host::VB_OP2);
-    f.vb2op0 = LastHasGroup2(host::VB_OP0);
+    // The second verb's group speaks for the first's object only where the
+    // first has none of its own, an auxiliary (lo ha comprado: l'ha
+    // comprat): a verb whose group tells el or ho keeps its reading before
+    // a word that reads as a verb too (lo hizo como quería: ho va fer com
+    // volia, not the "como" of comer).
+    if (!f.vb1 || f.vb1op0) {
+      f.vb2op1 = LastHasGroup2(host::VB_OP1);
+      f.vb2op2 = LastHasGroup2(host::VB_OP2);
+      f.vb2op0 = LastHasGroup2(host::VB_OP0);
+    }
   }
   // The words further on as written, in small letters as the dictionary
   // forms are (LO BIEN QUE CANTA).

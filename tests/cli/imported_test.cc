@@ -2998,6 +2998,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       {"Le echamos mucho de menos.", "El trobem molt a faltar.\n"},
       {"Lo echo en falta.", "El trobo a faltar.\n"},
       {"Lo echaron de casa.", "El van fer fora de casa.\n"},  // thrown out
+      // a verb of doing or saying keeps its ho before a word that reads as a
+      // verb too, the "como" of comer
+      {U8(u8"Lo hizo como quería."), "Ho va fer com volia.\n"},
+      {U8(u8"Lo dijo como pudo."), "Ho va dir com va poder.\n"},
       // a thing fixed, screwed, folded or fitted in
       {U8(u8"Una vez terminado, fíjelo a la pared."), "Una vegada acabat, fixi'l a la paret.\n"},
       {U8(u8"Atorníllelo bien y dóblelo por la mitad."), U8(u8"Caragoli'l bé i doblegui'l per la meitat.\n")},
