@@ -694,6 +694,48 @@ bool TrReLlamada() {
   return SI;
 }
 
+namespace {
+
+// Spanish nouns whose Catalan noun takes another gender in the sense they
+// have after a determiner, which the dictionary's forms of both genders do
+// not tell: la corriente, the water, the air or the electricity that flows,
+// is el corrent (la corriente del río: el corrent del riu; cortaron la
+// corriente: van tallar el corrent).
+struct NounOfAnotherGender {
+  std::string_view word, noun;
+  int flex;
+};
+constexpr NounOfAnotherGender kNounsOfAnotherGender[] = {
+    {"corriente", "corrent", host::FLX_MSIN},
+    {"corrientes", "corrents", host::FLX_MPLU},
+};
+static_assert(std::ranges::is_sorted(kNounsOfAnotherGender, {}, &NounOfAnotherGender::word));
+
+}  // namespace
+
+bool TrReNounOfAnotherGender() {
+  const std::string& pal = zungl.paldic(0);
+  const auto it = std::ranges::lower_bound(kNounsOfAnotherGender, pal, {}, &NounOfAnotherGender::word);
+  if (it == std::end(kNounsOfAnotherGender) || it->word != pal || host::LineEndAfter(-1)) return NO;
+  const Neighbour before = LookNeighbour(zungl.paldic(-1), it->flex);
+  if (!before.determiner() || before.npal.empty()) return NO;
+  const Neighbour two_before = host::LineEndAfter(-2) ? Neighbour{} : LookNeighbour(zungl.paldic(-2), it->flex);
+  std::string phrase = zuncorr::PonMayuscula(before.npal, zuncorr::VerMayuscula(zungl.paltext(-1))) + " " +
+                       zuncorr::PonMayuscula(it->noun, zuncorr::VerMayuscula(zungl.paltext(0)));
+  zungl.sustfrfin = 0;
+  zungl.sustfrnumpals = 2;
+  // A second determiner counts only behind a first one (todas las
+  // corrientes: tots els corrents).
+  if (two_before.determiner() && !two_before.npal.empty()) {
+    phrase = zuncorr::PonMayuscula(two_before.npal, zuncorr::VerMayuscula(zungl.paltext(-2))) + " " + phrase;
+    zungl.sustfrnumpals = 3;
+  }
+  zungl.sustfrcorr = phrase;
+  late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals, phrase);
+  zungen::DamePalabra(late.TrLocAnaFrase(zungl.sustfrcorr).first - 1);
+  return SI;
+}
+
 bool TrReFin() { return ChooseSense(kFin); }
 
 bool TrReReglas() { return ChooseSense(kReglas); }

@@ -78,6 +78,12 @@ bool TrReLlamada();
 // dictionary's readings.
 bool TrReManana();
 
+// corriente, corrientes after a determiner, the noun, masculine in Catalan:
+// the determiners before it re-inflected and the Catalan noun (la corriente
+// del río: el corrent del riu; todas las corrientes: tots els corrents), SI;
+// NO without a determiner, for the adjective (un chico corriente).
+bool TrReNounOfAnotherGender();
+
 bool TrReFin();     // fin
 bool TrReReglas();  // reglas
 bool TrReSueno();   // sueño; soñar's first person before con, contigo or que

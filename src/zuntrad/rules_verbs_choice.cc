@@ -515,7 +515,7 @@ static_assert(std::ranges::is_sorted(kDativesOntoQuitar));
 // me lo quité): treure's, where llevar-se is getting up.  A command with a
 // dative written onto it takes a thing off someone or something (quítale la
 // tapa: treu-li la tapa): treure too.  Other uses keep the dictionary's
-// llevar (le quitaron la cartera): NO.
+// translation (le quitaron la cartera: li van treure la cartera): NO.
 bool TrReQuitar(std::string_view persona, std::string_view pro) {
   const EncliticSplit split = SplitEnclitic(pro, /*os_too=*/true);
   const bool reflexive = pro.empty() ? OwnReflexiveBefore(persona) : OwnReflexiveOnto(split.first, persona);

@@ -65,7 +65,7 @@ constexpr WordRule kWordRules[] = {
     {"a", TrReA}, {"ahí", TrReAhi}, {"al", TrReAl}, {"algo", TrReAlgo}, {"alguna", TrReAlguno}, {"algunas", TrRePartitive, true}, {"alguno", TrReAlguno}, {"algunos", TrRePartitive, true},
     {"anda", TrReAnda}, {"andando", TrReAndando}, {"ante", TrReAnte}, {"arriba", TrReArriba, true}, {"as", TrReBarraAAs}, {"atención", TrReAtencion}, {"baja", TrReBaja, true}, {"bajas", TrReBaja, true}, {"bajo", TrReBajo}, {"bastantes", TrRePartitive, true},
     {"bien", TrReBien}, {"boletín", TrReBOE}, {"bolsa", TrReSenseBySentence, true}, {"bolsas", TrReSenseBySentence, true}, {"bueno", TrReBueno}, {"buenos", TrReBuenos}, {"cabe", TrReCabe}, {"cabo", TrReCabo}, {"cada", TrReCada, true}, {"cariño", TrReTio, true}, {"carteo", TrReCarteo},
-    {"celestes", TrRePluralEsp}, {"cien", TrRePartitive, true}, {"cierto", TrReOi}, {"cinco", TrRePartitive, true}, {"cincuenta", TrRePartitive, true}, {"cola", TrReSenseBySentence, true}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra},
+    {"celestes", TrRePluralEsp}, {"cien", TrRePartitive, true}, {"cierto", TrReOi}, {"cinco", TrRePartitive, true}, {"cincuenta", TrRePartitive, true}, {"cola", TrReSenseBySentence, true}, {"como", TrReComo}, {"con", TrReCon}, {"contra", TrReContra}, {"corriente", TrReNounOfAnotherGender, true}, {"corrientes", TrReNounOfAnotherGender, true},
     {"cualesquiera", TrReCualquiera}, {"cualquiera", TrReCualquiera}, {"cuantas", TrReCuantos},
     {"cuanto", TrReCuantoTanto}, {"cuantos", TrReCuantos}, {"cuarenta", TrRePartitive, true}, {"cuatro", TrRePartitive, true},
     {"cuya", TrReCuyo}, {"cuyas", TrReCuyo}, {"cuyo", TrReCuyo}, {"cuyos", TrReCuyo},

@@ -645,14 +645,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Vuelve limpio el coche.", {"Torna net el cotxe."}},
       {"Yo limpio la casa.", {"Jo netejo la casa."}},
       // quitarse, taking something off oneself: treure's (llevar-se is
-      // getting up); quitar with no reflexive of its own keeps llevar
+      // getting up); quitar with no reflexive of its own is treure too
       {U8(u8"Quítatelo."), {"Treu-te'l."}},
       {U8(u8"Quítate el abrigo."), {"Treu-te l'abric."}},
       {"Quitaos los zapatos.", {"Traieu-vos les sabates."}},
       {U8(u8"Se quitó la chaqueta."), {"Es va treure la jaqueta."}},
       {U8(u8"Me los quité."), {"Me'ls vaig treure."}},
       {"No te quites el abrigo.", {"No et treguis l'abric."}},
-      {U8(u8"Le quitaron la cartera."), {"Li van llevar la cartera."}},
+      {U8(u8"Le quitaron la cartera."), {"Li van treure la cartera."}},
       // a command with a dative onto it takes a thing off: treure too
       {U8(u8"Quítale la tapa."), {"Treu-li la tapa."}},
       {U8(u8"Quítele el polvo."), {"Tregui-li la pols."}},
@@ -2061,6 +2061,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
   } kCases[] = {
       // the yolk of an egg, and the heat a recipe cooks at
       {U8(u8"Bata las yemas con el azúcar."), "Bati els rovells amb el sucre.\n"},
+      // a falta de, for want of, and its saying; quitar, to take away: treure
+      {"A falta de pan, buenas son tortas.", U8(u8"A falta de pa, bones són coques.\n")},
+      {"A falta de datos, no podemos seguir.", "A manca de dades, no podem seguir.\n"},
+      {"Quita eso de la mesa.", U8(u8"Treu això de la taula.\n")},
+      {U8(u8"Quitó el polvo de los muebles."), "Va treure la pols dels mobles.\n"},
       {U8(u8"Fríalas a fuego medio junto con la cebolla."), U8(u8"Fregeixi-les a foc mitjà juntament amb la ceba.\n")},
       // cámara, the camera, is càmera; the chambers and rooms of its set
       // phrases keep cambra
@@ -3606,6 +3611,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"El postre no llegó."), "Les postres no van arribar.\n"},
       {"El postre no se sirve.", "Les postres no se serveixen.\n"},
       {U8(u8"El pantalón está sucio."), "Els pantalons estan bruts.\n"},
+      // corriente, the flow of water or electricity, and la web are
+      // masculine nouns in Catalan, and so is their predicate
+      {U8(u8"Cuidado con la corriente del río."), "Compte amb el corrent del riu.\n"},
+      {"Cortaron la corriente y todas las corrientes eran fuertes.", "Van tallar el corrent i tots els corrents eren forts.\n"},
+      {U8(u8"La web está caída desde ayer."), U8(u8"El web està caigut des d'ahir.\n")},
       // and the Catalan gender, past a weak pronoun of a person before the
       // verb; not after a, whose noun is no subject
       {U8(u8"Los zapatos me quedan pequeños."), "Les sabates em queden petites.\n"},
@@ -3711,10 +3721,11 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // adjective after it
       {U8(u8"La atleta catalana ganó."), "L'atleta catalana va guanyar.\n"},
       {U8(u8"La joven estudiante alemana llegó."), "La jove estudiant alemanya va arribar.\n"},
-      // a Catalan noun of both genders (corrent) gives an adjective of both
-      // Spanish genders after it the gender its article tells
+      // a Catalan noun of both genders (corrent, the masculine noun of the
+      // flow) gives an adjective of both Spanish genders after it the gender
+      // its article tells
       {U8(u8"Había una corriente fuerte y las corrientes fuertes del río."),
-       U8(u8"Hi havia una corrent forta i les corrents fortes del riu.\n")},
+       U8(u8"Hi havia un corrent fort i els corrents forts del riu.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
       // lo of a thing takes the gender of the Catalan noun it stands for,
       // the nearest before it but for one after de
@@ -3812,6 +3823,7 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {"Las entradas se compran en la taquilla.", "Les entrades es compren a la taquilla.\n"},
       {"Cenamos en la taberna.", "Sopem a la taverna.\n"},
       {"Dormimos en el albergue.", "Dormim a l'alberg.\n"},
+      {U8(u8"Se cayó en la escalera."), "Va caure a l'escala.\n"},
       {U8(u8"Cenamos en la única taberna del pueblo."), U8(u8"Sopem a l'única taverna del poble.\n")},
       {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
       {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
