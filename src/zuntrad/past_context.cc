@@ -45,16 +45,21 @@ static_assert(std::ranges::is_sorted(kCatalanTimes));
 constexpr std::string_view kSpanishPast[] = {"pasada", "pasado"};
 // The demonstratives of the far past before a time, Spanish and Catalan, that
 // set a sentence in the past as "pasado" does (aquella noche cenamos: aquella
-// nit vam sopar), and the times they name, in the byte order of the code page.
-constexpr std::string_view kSpanishThat[] = {"aquel", "aquella"};
-constexpr std::string_view kCatalanThat[] = {"aquell", "aquella"};
+// nit vam sopar; aquellas mañanas pescamos poco: aquells matins vam pescar
+// poc), and the times they name, in the byte order of the code page.
+constexpr std::string_view kSpanishThat[] = {"aquel", "aquella", "aquellas", "aquellos"};
+constexpr std::string_view kCatalanThat[] = {"aquell", "aquella", "aquelles", "aquells"};
 constexpr std::string_view kSpanishThatTimes[] = {
-    "año",   "domingo", "día",   "invierno",  "jueves", "lunes",  "martes", "mañana", "mes",     "miércoles", "momento",
-    "noche", "otoño", "primavera", "semana", "sábado", "tarde",  "verano", "vez",    "viernes", "época"};
+    "año", "años", "domingo", "domingos", "día", "días", "invierno", "inviernos", "jueves", "lunes", "martes",
+    "mañana", "mañanas", "mes", "meses", "miércoles", "momento", "momentos", "noche", "noches", "otoño", "otoños",
+    "primavera", "primaveras", "semana", "semanas", "sábado", "sábados", "tarde", "tardes", "veces", "verano",
+    "veranos", "vez", "viernes", "época", "épocas"};
 static_assert(std::ranges::is_sorted(kSpanishThatTimes));
 constexpr std::string_view kCatalanThatTimes[] = {
-    "any",    "dia",  "dijous", "dilluns", "dimarts", "dimecres",  "dissabte", "diumenge", "divendres", "estiu", "hivern",
-    "matí",   "mes",  "moment", "nit",     "primavera", "setmana", "tarda",    "tardor",   "vegada",    "època"};
+    "any", "anys", "dia", "dies", "dijous", "dilluns", "dimarts", "dimecres", "dissabte", "dissabtes", "diumenge",
+    "diumenges", "divendres", "estiu", "estius", "hivern", "hiverns", "matins", "matí", "mes", "mesos", "moment",
+    "moments", "nit", "nits", "primavera", "primaveres", "setmana", "setmanes", "tarda", "tardes", "tardor",
+    "tardors", "vegada", "vegades", "època", "èpoques"};
 static_assert(std::ranges::is_sorted(kCatalanThatTimes));
 // The Spanish spans after hace that set a sentence before today.
 constexpr std::string_view kAgoSpans[] = {"año",   "años",    "década", "décadas", "día",   "días",

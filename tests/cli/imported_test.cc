@@ -5514,6 +5514,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {"Aquella noche cenamos en casa.", "Aquella nit vam sopar a casa."},
       {U8(u8"Cenamos en casa aquel día."), "Vam sopar a casa aquell dia."},
       {U8(u8"Aquel verano. Viajamos a Roma."), "Vam viatjar a Roma."},  // the sentence before
+      // so do aquellos and aquellas before times
+      {U8(u8"Aquellas mañanas pescamos poco."), U8(u8"Aquells matins vam pescar poc.")},
+      {U8(u8"Cenamos en casa aquellos días."), "Vam sopar a casa aquells dies."},
       {U8(u8"Hemos pasado el día y cenamos aquí."), U8(u8"Hem passat el dia i sopem aquí.")},
       // A past further on in the sentence, or one before the cursor in the
       // source text, sets it in the past; a word that is also a noun (vino)
