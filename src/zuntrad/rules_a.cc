@@ -552,11 +552,25 @@ bool IsName(long k) {
   return written != host::LCase(written) && LowClass(TrPartVal(written, 0)) == host::PART_NOMPR;
 }
 
+// The Catalan word `k` places back is a noun of a person that is an
+// adjective too, after an article, a determiner or a possessive: the noun,
+// which the reading of the word by its neighbours misses where the
+// possessive, or the Spanish word after it, spells a Catalan noun as well
+// (el seu germà, al que; el amigo con el que: con, a cone).
+bool PersonAfterADeterminer(long k) {
+  if (TrPartVal(zungl.paldic(k), 0).part != host::PART_SADJPERS) return false;
+  if (host::LCase(zungl.paltext(k)).starts_with("l'")) return true;  // the article elided onto it
+  const std::string before = Word(k - 1);
+  return host::InList(before, zuncorr::kPosesivos) || TrEsArtDetVal(before) ||
+         LowClass(TrPartVal(before, 0)) == host::PART_DET;
+}
+
 // A person just before, or before a comma or a parenthesis: el niño, a
-// quien; Juan (a quien ...).
+// quien; Juan (a quien ...); su hermano, al que.
 bool PersonBefore(int before1, int before2) {
   const bool comma = zungl.paltext(-1) == "," || zungl.paltext(-1) == "(";
-  return IsPerson(before1) || IsName(-1) || (comma && (IsPerson(before2) || IsName(-2)));
+  return IsPerson(before1) || IsName(-1) || PersonAfterADeterminer(-1) ||
+         (comma && (IsPerson(before2) || IsName(-2) || PersonAfterADeterminer(-2)));
 }
 
 // A second object joined by i or o to a person that a personal-object verb
@@ -569,12 +583,8 @@ bool PersonBefore(int before1, int before2) {
 bool CoordinatedPersonalObject() {
   const std::string conjunction = Word(-1);
   if ((conjunction != "i" && conjunction != "o") || host::LineEndAfter(-2)) return NO;
-  // A person noun that is an adjective too is the noun after a possessive,
-  // which the reading of the two words may miss where the possessive
-  // spells a noun as well (el seu germà i la seva mare).
-  const bool noun_of_a_person = TrPartVal(Word(-2), 0).part == host::PART_SADJPERS &&
-                                host::InList(Word(-3), zuncorr::kPosesivos);
-  if (!IsPerson(ClassBefore2(Word(-3))) && !IsName(-2) && !noun_of_a_person) return NO;
+  // el seu germà i la seva mare
+  if (!IsPerson(ClassBefore2(Word(-3))) && !IsName(-2) && !PersonAfterADeterminer(-2)) return NO;
   for (long k = -3; k >= -6; --k) {
     if (host::LineEndAfter(k)) return NO;
     const std::string pal = Word(k);

@@ -19,6 +19,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/tradmec.h"
@@ -109,10 +110,21 @@ bool NounThenAdjective() {
 }
 
 // la casa con la que -> la casa amb què, la casa con que -> la casa amb què:
-// the article goes and "que" takes the accent.  The cursor ends on "què".
+// the article goes and "que" takes the accent; after a person, before a
+// comma too, the relative is qui (el amigo con el que vivo: l'amic amb qui
+// visc; Juan, con el que trabajo: Juan, amb qui treballo).  The cursor ends
+// on the relative.
 bool WithWhich() {
   const bool article = TrEsArtDet(zungl.paldic(1)) == SI && zungl.paldic(2) == "que";
   const bool bare = zungl.paldic(1) == "que";
+  if ((article || bare) && PersonJustBefore()) {
+    WriteCurrent("amb");
+    zungen::DamePalabra(1);
+    if (article) zungen::ModificaPalabra("", host::MODO_BORRAR);
+    zuncorr::CoInfCompl();
+    WriteCurrent("qui");
+    return SI;
+  }
   if (article && zungl.paldic(-1) == "," && NounOrDeterminer(zungl.paldic(-2), zungen::Palabra(-3), ",")) {
     // After a comma the clause adds to the noun before it: the article and
     // qual (l'ordre touch, con la que crea: amb la qual crea).

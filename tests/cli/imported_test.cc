@@ -3484,6 +3484,13 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"El libro del que te hablé."), U8(u8"El llibre de què et vaig parlar.\n")},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
       {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
+      // so is the que of con el que, con la que after a person, before a comma too
+      {"Es el amigo con el que vivo.", U8(u8"És l'amic amb qui visc.\n")},
+      {"La chica con la que sale.", "La noia amb qui surt.\n"},
+      {"Juan, con el que trabajo, vino ayer.", "Juan, amb qui treballo, va venir ahir.\n"},
+      // a noun of a person that is an adjective too, after a possessive
+      {U8(u8"Vi a su hermano, al que no conocía."), U8(u8"Vaig veure el seu germà, que no coneixia.\n")},
+      {U8(u8"Es su hermano, del que te hablé."), U8(u8"És el seu germà, de qui et vaig parlar.\n")},
       // quienes for no noun before it: els qui.
       {U8(u8"Quienes lo sepan, que lo digan."), U8(u8"Els qui ho sàpiguen, que ho diguin.\n")},
       {"Para quienes lo necesiten.", "Per als qui ho necessitin.\n"},
