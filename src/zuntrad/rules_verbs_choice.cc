@@ -153,6 +153,15 @@ constexpr std::string_view kStairs[] = {"basura",    "bolsa",     "bolsas", "caj
 static_assert(std::ranges::is_sorted(kStairs));
 constexpr std::string_view kSpanishArticles[] = {"el", "la", "las", "los"};
 static_assert(std::ranges::is_sorted(kSpanishArticles));
+// The Spanish nouns of a level or an amount, which go down on their own,
+// mostly as the subject after the verb (mañana bajarán las temperaturas:
+// demà baixaran les temperatures; han bajado los precios: han baixat els
+// preus): two words after the verb, past the article, the verb is baixar,
+// which also says lowering them (bajar los precios: baixar els preus).
+constexpr std::string_view kLevels[] = {"agua",    "aguas",       "cifras",       "consumo", "fiebre", "inflación",
+                                        "marea",   "nivel",       "niveles",      "paro",    "precio", "precios",
+                                        "presión", "temperatura", "temperaturas", "tensión", "tipos",  "ventas"};
+static_assert(std::ranges::is_sorted(kLevels));
 // Two words after the verb, a span of time makes the determiner before it
 // no object's: the time the going down took (el paro ha bajado este
 // trimestre: l'atur ha baixat aquest trimestre).
@@ -262,7 +271,8 @@ bool TrReBajar(std::string_view persona, std::string_view pro) {
     // lo quiero bajar: el vull abaixar; not after an article and a noun that
     // spells a verb too (por las tardes bajamos: a la tarda baixem)
     verb = "abaixar";
-  } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime) || AmountGoneDown()) {
+  } else if (InWords(zungl.paldic(2), kStairs) || InWords(zungl.paldic(2), kSpansOfTime) ||
+             InWords(zungl.paldic(2), kLevels) || AmountGoneDown()) {
     verb = "baixar";
   } else if ((next_class & 255) == host::PART_DET || InWords(zungl.paldic(1), kSpanishArticles)) {
     verb = "abaixar";

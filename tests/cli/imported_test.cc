@@ -554,6 +554,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"El paro ha bajado un dos por ciento.", {"L'atur ha baixat un dos per cent."}},
       {U8(u8"La temperatura bajó tres grados."), {"La temperatura va baixar tres graus."}},
       {U8(u8"Lo bajó dos grados."), {"El va abaixar dos graus."}},
+      // a level or an amount after the verb goes down, or is lowered: baixar
+      {"Han bajado los precios de la fruta.", {"Han baixat els preus de la fruita."}},
+      {U8(u8"Mañana se espera que bajen las temperaturas."), {U8(u8"Demà s'espera que baixin les temperatures.")}},
+      {"Cuando baje el agua, podremos pasar.", {"Quan baixi l'aigua, podrem passar."}},
       {"Bajamos las escaleras.", {"Baixem les escales."}},
       // an article and a noun that spells a verb too are no pronoun and verb
       {U8(u8"Por las tardes bajamos al río."), {U8(u8"A la tarda baixem al riu.")}},
