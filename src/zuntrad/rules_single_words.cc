@@ -391,6 +391,16 @@ constexpr std::string_view kReasonsOfANotice[] = {"avería",     "festivo",  "hu
                                                   "obras",      "reformas", "traslado", "vacaciones"};
 static_assert(std::ranges::is_sorted(kReasonsOfANotice));
 
+// The Spanish word `k` places on, on the cursor's line, is a name of a
+// person or a place, written with its capital (Valencia, Juan).
+bool NameAt(long k) {
+  if (host::LineEndAfter(k - 1)) return false;
+  const std::string written(zungen::PalabraEnLista(k));
+  if (written == host::LCase(written)) return false;
+  const int part = TrPart(written, 0).part & 255;
+  return part == host::PART_NOMPR || part == host::PART_TOP;
+}
+
 // The Spanish words after the weekday that tell the day it names: a
 // coming or a past one (el lunes pasado, el martes próximo, el jueves que
 // viene) or its part (el viernes por la tarde, el sábado a las diez, el
@@ -413,7 +423,10 @@ bool DayTold() {
   if (p1 == "por") return p2 == "la" || (!host::LineEndAfter(1) && host::InList(p2, kReasonsOfANotice));
   if (p1 == "al") return p2 == "mediodía";
   if (p1 == "para") return !host::LineEndAfter(1) && TrEsVbInf(p2);
-  return p1 == "a" && (p2 == "las" || p2 == "mediodía");
+  // where one goes, a place or a person, named after a (iré el sábado a
+  // Valencia: aniré dissabte a València), not what the day goes to
+  // (dedicaré el sábado a estudiar)
+  return p1 == "a" && (p2 == "las" || p2 == "mediodía" || NameAt(2));
 }
 
 // The Catalan words after which the weekday heads its clause: nothing, a
@@ -529,9 +542,16 @@ constexpr long kObjectReach = 6;
 
 // The Catalan prepositions, and their contractions with the article, that
 // join a noun to the verb before it or to another noun (traed el libro de
-// matemáticas, vamos al cine, paseamos por el parque).
-constexpr std::string_view kBeforeANoun[] = {"a", "al", "als", "de", "del", "dels", "pel", "pels"};
+// matemáticas, vamos al cine, paseamos por el parque, iré en tren, cenamos
+// con mis padres).
+constexpr std::string_view kBeforeANoun[] = {"a",   "al",   "als", "amb", "de",  "del",
+                                             "dels", "en", "pel", "pels", "per", "sense"};
 static_assert(std::ranges::is_sorted(kBeforeANoun));
+// The Catalan strong pronouns of a person, which stand where a noun phrase
+// does (hablaré con ella el jueves: parlaré amb ella dijous).
+constexpr std::string_view kStrongPronouns[] = {"ell", "ella", "elles",     "ells", "mi",
+                                                "nosaltres", "tu", "vosaltres", "vostè", "vostès"};
+static_assert(std::ranges::is_sorted(kStrongPronouns));
 
 // The Catalan word before the article of the weekday is a verb form, or
 // ends a noun phrase, a noun with its determiners and adjectives, right
@@ -555,6 +575,10 @@ bool VerbBeforeTheDay() {
       verb.a({"", 0, 0, 0, ""});
       if (TrEsVbVal(word, verb) == SI) return true;
       if (host::InList(word, kBeforeANoun)) continue;
+    }
+    if (host::InList(word, kStrongPronouns)) {
+      noun = true;
+      continue;
     }
     // The dictionary holds a name with its capital (Lucía, Madrid).
     const int named = LowClass(TrPartVal(k == -2 ? zungl.paltext(-2) : zungen::PalabraEnLista(k), 0));

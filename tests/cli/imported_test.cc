@@ -7876,6 +7876,12 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // or a name, of a person or a place, after the verb or its a
       {"Visitaremos Madrid el lunes.", "Visitarem Madrid dilluns."},
       {U8(u8"Llamé a Juan el lunes."), "Vaig trucar a Juan dilluns."},
+      // or the means or the company after the verb, a strong pronoun too
+      {U8(u8"Iré a Valencia en tren el sábado."), U8(u8"Aniré a València amb tren dissabte.")},
+      {"Quedamos con Luis el martes por la tarde.", "Quedem amb Luis dimarts a la tarda."},
+      {U8(u8"Hablaré con ella el jueves."), U8(u8"Parlaré amb ella dijous.")},
+      // or the named place or person one goes to after it
+      {U8(u8"Llegará el lunes a Madrid."), U8(u8"Arribarà dilluns a Madrid.")},
       // or after estar and its predicate, which keeps the subject's number
       {U8(u8"Estarán listos el viernes."), "Estaran llestos divendres."},
       {U8(u8"Los niños estaban contentos el sábado."), "Els nens estaven contents dissabte."},
