@@ -84,6 +84,10 @@ static_assert(std::ranges::is_sorted(kThirdPossessives));
 // forms molt, poc, tant, quant are also the adverbs.
 constexpr std::string_view kQuantifierSources[] = {"cuanto", "cuánto", "mucho", "poco", "tanto"};
 static_assert(std::ranges::is_sorted(kQuantifierSources));
+// The Spanish plurals of todo, which after a verb stand for its object
+// (las leí todas) and may come before the phrase of another noun.
+constexpr std::string_view kPluralsOfTodo[] = {"todas", "todos"};
+static_assert(std::ranges::is_sorted(kPluralsOfTodo));
 // The word classes the dictionary files such quantifiers under (poc, poca is
 // an adjective there).
 constexpr int kQuantifierClasses[] = {host::PART_ADJ, host::PART_DET};
@@ -838,8 +842,12 @@ class NounPhrase {
           // word taken for the noun was none (el siguiente muestra, lo
           // siguiente muestra: the verb mostra, and el stays; les falta: els
           // falta).  Nor can one of the other number open the phrase of an
-          // infinitive's noun (para otros saber: per a altres saber).
-          if (OfAnotherSourceGender(pos, 0) || OfAnotherNumberBeforeAnInfinitive(pos, 0, target_) ||
+          // infinitive's noun (para otros saber: per a altres saber), nor
+          // tot of the other Spanish number that of any noun: after its verb
+          // it stands for the object (las leí todas aquella tarde: les vaig
+          // llegir totes aquella tarda, not tota).
+          if (OfAnotherSourceGender(pos, 0) || (host::InListLowered(zungen::PalabraOri(pos), kPluralsOfTodo) && OfAnotherNumber(pos, 0)) ||
+              OfAnotherNumberBeforeAnInfinitive(pos, 0, target_) ||
               TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
             return;
           Prepend(Cased(e, e.form), e.form != e.word);

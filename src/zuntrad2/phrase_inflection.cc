@@ -209,6 +209,13 @@ unsigned SourceNumber(long at, bool participle = false) {
     if ((held & kSingular) != 0 && (held & kPlural) != 0) return 0;
     return (Bit(flexio) & kSingular) != 0 ? kSingular : kPlural;
   }
+  // A word whose first reading has no inflection (the adverb tarde) tells
+  // the number of its other readings where they hold one (la tarde).
+  if (flexio == host::FLX_NO) {
+    const unsigned held = SourceInflections(source);
+    if ((held & kSingular) != 0 && (held & kPlural) == 0) return kSingular;
+    if ((held & kPlural) != 0 && (held & kSingular) == 0) return kPlural;
+  }
   if (!participle || flexio != host::FLX_NO) return 0;
   if (source.ends_with("os") || source.ends_with("as")) return kPlural;
   if (source.ends_with("o") || source.ends_with("a")) return kSingular;

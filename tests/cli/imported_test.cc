@@ -2478,6 +2478,10 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Llegaron todas menos dos.", "Van arribar totes menys dues.\n"},
       {U8(u8"Subió en todas menos en dos."), U8(u8"Va pujar en totes menys en dues.\n")},
       {"Firmaron todas las vecinas salvo dos.", U8(u8"Van signar totes les veïnes excepte dues.\n")},
+      // todos after its verb stands for its object, whose number it keeps
+      // before the phrase of a time
+      {U8(u8"Las leí todas aquella tarde."), U8(u8"Les vaig llegir totes aquella tarda.\n")},
+      {U8(u8"Los vi todos aquel día."), U8(u8"Els vaig veure tots aquell dia.\n")},
       {"Me ofrece dos.", "Me n'ofereix dos.\n"},
       {"Nos ha dado dos.", "Ens n'ha donat dos.\n"},
       {"Nos dio dos.", "Ens en va donar dos.\n"},
