@@ -1407,6 +1407,15 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El error está en la factura."), {U8(u8"L'error és a la factura.")}},
       {"Escriba sus datos en la solicitud.", {U8(u8"a la sol·licitud.")}},
       {U8(u8"Eche agua en el depósito."), {U8(u8"aigua al dipòsit.")}},
+      // and the rooms of a home where things are kept, what they are thrown
+      // into, what one writes on and the media something is seen in
+      {U8(u8"Lo encontré en el desván."), {"El vaig trobar a la golfa."}},
+      {U8(u8"Está en el trastero."), {U8(u8"És al traster.")}},
+      {U8(u8"Tíralo en la papelera."), {"Tira'l a la paperera."}},
+      {U8(u8"Lo escribí en la pizarra."), {"El vaig escriure a la pissarra."}},
+      {U8(u8"Lo publicó en las redes sociales."), {"Ho va publicar a les xarxes socials."}},
+      {"Aparece en la imagen.", {"Apareix a la imatge."}},
+      {"Figura en el contrato.", {"Figura al contracte."}},
       // and so is a part of the body where something is felt or worn
       {"Le dio un beso en la frente.", {U8(u8"Li va fer un petó al front.")}},
       {"Se puso la mano en la boca.", {U8(u8"Es va posar la mà a la boca.")}},
