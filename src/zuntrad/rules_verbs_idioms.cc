@@ -495,6 +495,34 @@ bool CallsAtAnHour(std::string_view persona, std::string_view pro) {
          !host::LineEndAfter(1) && !host::LineEndAfter(2) && HourAt(4);
 }
 
+// The Spanish words after llamar, with no one called, that end its clause
+// or say when the call is made (¿quién ha llamado?: qui ha trucat?; si
+// llama, dile que no estoy: si truca; llamaré más tarde: trucaré més tard).
+// Not en or de, after which a call may be one out loud (llamó en voz alta).
+constexpr std::string_view kAfterACallToNoOne[] = {"!",     ",",      ".",      ";",     "?",        "ahora",
+                                                   "anoche", "antes", "ayer",   "después", "hoy",  "luego",
+                                                   "mañana", "mientras", "más", "otra",  "para",     "porque",
+                                                   "pronto"};
+static_assert(std::ranges::is_sorted(kAfterACallToNoOne));
+
+// llamar with no one called, no weak pronoun before it nor a person after
+// it, and the clause ending or a word of when after it, is a call by
+// telephone or at the door, trucar (¿sabes si Marta ha llamado?: saps si
+// Marta ha trucat?; llamaron mientras dormías: van trucar mentre dormies).
+bool CallsWithNoOneCalled(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || persona == host::VB_INF) return false;
+  const long at = -1 - AuxiliaryBefore(persona);
+  if (!host::LineEndAfter(at) && IsWeakPronounBefore(WordAt(at))) return false;
+  const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
+  if (!InWords(after, kAfterACallToNoOne)) return false;
+  // The one called may follow the words of when (llamó antes a su hermano).
+  for (long k = 2; k <= 3 && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word == "a" || word == "al") return false;
+  }
+  return true;
+}
+
 // llamarse of the speaker or the listener gives a name, dir-se (me llamo
 // Juan: em dic Joan; ¿cómo te llamas?: com et dius?).  The third person
 // gives one only before a name written with a capital inside its line or
@@ -1122,7 +1150,7 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() &&
       !ByTelephone(false) && !ByTelephoneBefore() && !CallsAPersonToTalk(persona, pro) &&
-      !CallsAtAnHour(persona, pro) && !OfferedCallToAPerson(persona, pro))
+      !CallsAtAnHour(persona, pro) && !OfferedCallToAPerson(persona, pro) && !CallsWithNoOneCalled(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {

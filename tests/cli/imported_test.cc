@@ -1094,6 +1094,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Llame a las nueve.", {"Truqui a les nou."}},
       {"Pueden llamar entre las diez y las dos.", {"Poden trucar entre les deu i les dues."}},
       {U8(u8"Llama a las niñas a las seis."), {"Crida les nenes a les sis."}},
+      // and so does the end of its clause or a word of when after it, where
+      // no one is called, not a voice raised
+      {U8(u8"¿Sabes si Marta ha llamado?"), {"Saps si Marta ha trucat?"}},
+      {U8(u8"¿Quién ha llamado?"), {"Qui ha trucat?"}},
+      {U8(u8"Si llama, dile que no estoy."), {"Si truca, digues-li"}},
+      {U8(u8"Llamaron mientras dormías."), {"Van trucar mentre dormies."}},
+      {U8(u8"Llamaré más tarde."), {U8(u8"Trucaré més tard.")}},
       {"Me llamo Juan.", {"Em dic"}},
       // a form of the first person that spells the third's too is the call
       // made to me but before a name
@@ -2888,7 +2895,7 @@ TEST(ImportedTablesTest, ThePerfectInfinitiveCarriesTheObjectOnHaver) {
       {"translate es-ca", U8(u8"Habiéndolo pensado bien."), U8(u8"Havent-ho pensat bé.\n")},
       {"translate es-ca", U8(u8"No habiendo nadie, entré."), U8(u8"No havent-hi ningú, vaig entrar.\n")},
       // The en of irse climbs onto haver with the reflexive.
-      {"translate es-ca", U8(u8"Después de haberse ido, llamó."), U8(u8"Després d'haver-se'n anat, va cridar.\n")},
+      {"translate es-ca", U8(u8"Después de haberse ido, llamó."), U8(u8"Després d'haver-se'n anat, va trucar.\n")},
       {"translate es-ca", U8(u8"Habiéndonos ido."), U8(u8"Havent-nos-en anat.\n")},
       // So does the en of darse cuenta, adonar-se'n.
       {"translate es-ca", U8(u8"Sin haberse dado cuenta."), U8(u8"Sense haver-se'n adonat.\n")},
@@ -4049,7 +4056,7 @@ TEST(ImportedTablesTest, EstarOfWhereIsSer) {
       {U8(u8"¿Están en casa?"), U8(u8"Són a casa?\n")},
       {U8(u8"Ya no están aquí."), U8(u8"Ja no són aquí.\n")},
       {U8(u8"El jefe no está."), U8(u8"El cap no hi és.\n")},
-      {U8(u8"Si no están, llama."), U8(u8"Si no hi són, crida.\n")},
+      {U8(u8"Si no están, llama."), U8(u8"Si no hi són, truca.\n")},
       {U8(u8"Los Interval no están ... a valores."), "L'Interval no estan ... a valors.\n"},  // words left out
       {U8(u8"Se está en casa todo el día."), U8(u8"S'està a casa tot el dia.\n")},
       {U8(u8"Estoy trabajando en la oficina."), U8(u8"Estic treballant a l'oficina.\n")},
