@@ -199,6 +199,8 @@ long PronounBeforeTheInfinitive(std::string_view persona) {
   return persona == host::VB_INF && VerbBeforeIsOneOf(kModalsBeforeTheirPronouns) ? -2 : 0;
 }
 
+std::string ElidedOntoTheAuxiliary(std::string_view persona);
+
 // Thanks are for what was told (gracias por contarlo: gràcies per explicar-ho),
 // but for the trust of contar con, which has no pronoun joined (gracias por
 // contar conmigo: per comptar amb mi).
@@ -219,6 +221,9 @@ bool Tells(std::string_view persona, std::string_view pro) {
   if (at == -2 && persona.starts_with(host::VB_PRT) && VerbAtIsOneOf(-2, kCatalanModals)) at = -3;
   const std::string before = WordAt(at);
   if (InWords(before, kDativesBefore)) return true;
+  // The dative the first pass elided onto the auxiliary (me habían contado:
+  // m'havien explicat; ¿qué te ha contado?: què t'ha explicat?).
+  if (InWords(ElidedOntoTheAuxiliary(persona), kDativesBefore)) return true;
   // els is the dative where the Spanish said les (les he contado cómo: els
   // he explicat com); from los it is the object counted.
   if (before == "els" && host::EqualIgnoringCase(zungen::PalabraOri(at), "les")) return true;

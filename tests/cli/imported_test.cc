@@ -1580,6 +1580,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Me contó que estaba enfermo."), {"Em va explicar que"}},
       {"Me lo ha contado mi vecina.", {"M'ho ha explicat"}},
       {U8(u8"¿Se lo has contado a tus padres?"), {"Els ho has explicat als teus pares?"}},
+      // and with the dative elided onto its auxiliary
+      {U8(u8"Pensé en todo lo que me habían contado."), {"el que m'havien explicat."}},
+      {U8(u8"¿Qué te ha contado?"), {U8(u8"Què t'ha explicat?")}},
       {"Los ha contado dos veces.", {"Els ha comptat dues vegades."}},
       {U8(u8"Cuenta los días."), {"Compta els dies."}},
       // cuentas after a weak pronoun is the verb's
