@@ -3579,6 +3579,11 @@ bool SoloFormaPersonal(const std::string& pal) {
          std::ranges::all_of(Lecturas(pal), [](const Lectura& r) { return (r.part & 255) == host::PART_VERB; });
 }
 
+// The conjunctions that open a clause, after which sinó is the condition
+// and its negation (perquè sinó farem tard: perquè si no).
+constexpr std::string_view kConjuncionesAntesDeSino[] = {"i", "o", "perquè", "però", "que"};
+static_assert(std::ranges::is_sorted(kConjuncionesAntesDeSino));
+
 }  // namespace
 
 bool CoReSino() {
@@ -3600,12 +3605,16 @@ bool CoReSino() {
   if (SignoOFin(k) || !SoloFormaPersonal(PalabraDic(k))) return SI;
   // A negation before it in its sentence, a comma between them or not,
   // makes it the adversative, which wants que before a verb (no ho va fer
-  // ell, sinó que ho va fer ella).
-  for (long j = -1; j >= -10; --j) {
-    const std::string antes = PalabraDic(j);
-    if (antes.empty() || (SignoOFin(j) && antes != ",")) break;
-    if (antes == "no") return SI;
-  }
+  // ell, sinó que ho va fer ella).  Not right after a conjunction that opens
+  // a clause, where the adversative never stands (ja que sinó hauré de
+  // marxar, perquè sinó farem tard), nor the negation of a condition (si no
+  // vens, sinó hauré de marxar).
+  if (SignoOFin(-1) || !InList(PalabraDic(-1), kConjuncionesAntesDeSino))
+    for (long j = -1; j >= -10; --j) {
+      const std::string antes = PalabraDic(j);
+      if (antes.empty() || (SignoOFin(j) && antes != ",")) break;
+      if (antes == "no" && (SignoOFin(j - 1) || PalabraDic(j - 1) != "si")) return SI;
+    }
   Proponer(0, 1, PonMayuscula("si no", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReSino");
 }

@@ -4336,6 +4336,9 @@ TEST(ImportedTablesTest, SpanishTurnsAndAMissingAccentOfWritersAreFound) {
       {"check", U8(u8"No és blanc sinó negre."), ""},
       {"check", U8(u8"No fa sinó plorar."), ""},
       {"check", U8(u8"No ho va fer ell, sinó ho va fer ella."), ""},
+      {"check", U8(u8"Digues que no ho saps, ja que sinó et preguntaran."),
+       U8(u8"-:1:31: Error de sintaxi [sinó] -> si no\n")},
+      {"check", U8(u8"Si no arriba aviat, sinó marxarem sols."), U8(u8"-:1:21: Error de sintaxi [sinó] -> si no\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);

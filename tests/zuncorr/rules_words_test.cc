@@ -253,6 +253,11 @@ TEST_F(RulesWordsTest, SinoBeforeAConjugatedVerbIsSiNo) {
       {"no treballa . [Sinó] , plegarà", CoReSino, "Sinó ", "Si no", 0, 1, "no treballa . Si no , plegarà"},
       {"[Sinó] , blanc", CoReSino, "Sinó ", "Si no", 0, 1, "Si no , blanc"},
       {"no treballa , [sinó] , blanc", CoReSino, "", "", 0, 0, ""},
+      // Right after a conjunction, or after the negation of a condition:
+      // the condition again.
+      {"no treballa , que [sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "no treballa , que si no truca"},
+      {"no treballa perquè [sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "no treballa perquè si no truca"},
+      {"si no treballa , [sinó] truca", CoReSino, "sinó ", "si no", 0, 1, "si no treballa , si no truca"},
       // An infinitive or no verb after it; a negation before it in its
       // sentence, a comma between them or not: the adversative.
       {"[sinó] trucar", CoReSino, "", "", 0, 0, ""},
