@@ -1881,13 +1881,17 @@ static_assert(std::ranges::is_sorted(kCuantificadoresDeSujetoSingular));
 constexpr std::string_view kCuantificadoresDeSujeto[] = {"algunes", "alguns", "moltes", "molts", "pocs", "poques"};
 static_assert(std::ranges::is_sorted(kCuantificadoresDeSujeto));
 
+bool ClausulaAntesDeI(long k, bool de_nombre);
+
 // The word `k` places from the cursor and the one after it are the plural
 // article and a noun of beings that open the clause, its subject (els
 // alumnes, les nenes, tots els nens), with `con_posesivo` a plural
 // possessive between them (els meus amics): not a noun of a time (els
 // dilluns), a name in capitals, or a demonstrative, which more often points
-// at an object put first (aquests llibres ha de llegir, no aquells).
-bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
+// at an object put first (aquests llibres ha de llegir, no aquells).  With
+// `tras_i` the clause may be one joined by i to the one before it (reien i
+// els nens no para: paren).
+bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true, bool tras_i = false) {
   const long n = con_posesivo ? k + 2 : k + 1;  // the noun
   if (SignoOFin(k) || SignoOFin(k + 1) || SignoOFin(n)) return false;
   const std::string articulo = host::LCase(zungen::PalabraEnLista(k));
@@ -1901,7 +1905,8 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true) {
   // els nens).
   const std::string tots = SignoOFin(k - 1) ? "" : host::LCase(zungen::PalabraEnLista(k - 1));
   const bool con_tots = (tots == "tots" && articulo == "els") || (tots == "totes" && articulo == "les");
-  if (!AbreLaOracion(con_tots ? k - 1 : k, false)) return false;
+  const long cabeza = con_tots ? k - 1 : k;
+  if (!AbreLaOracion(cabeza, false) && !(tras_i && ClausulaAntesDeI(cabeza, true))) return false;
   if (con_posesivo && !EntreArticuloYNombrePlural(k + 1)) return false;
   const std::string nombre = TextoEn(n);
   const std::string dic_nombre = PalabraDic(n);
@@ -2343,9 +2348,10 @@ std::string AnarEnPersona(long k, char persona) {
 }
 
 // The noun `k` places from the cursor, in small letters, is a singular
-// noun of beings after el or la at the cursor that opens the clause.
-bool SujetoSingularDeSer(long k) {
-  if (SignoOFin(k) || !AbreLaOracion(0, false)) return false;
+// noun of beings after el or la at the cursor, which with `abre` opens the
+// clause.
+bool SujetoSingularDeSer(long k, bool abre) {
+  if (SignoOFin(k) || !abre) return false;
   const std::string escrito = TextoEn(k);
   return escrito == PalabraDic(k) && NombreDeSerSingular(escrito);
 }
@@ -2498,18 +2504,24 @@ bool CoReSujetoCoordinado() {
 
 namespace {
 
-// The i before the cursor joins two clauses: a conjugated verb, after no
-// determiner, stands before it since the last punctuation mark or que, and
-// the word right before it is no subject pronoun nor name (ell va riure i
-// jo vaig plorar; not tu i jo, vull que el Joan i jo anem).
-bool ClausulaAntesDeI() {
-  if (SignoOFin(-1) || host::LCase(TextoEn(-1)) != "i" || SignoOFin(-2) || PersonaDePronombre(-2) != 0 ||
-      EscritoComoNombre(TextoEn(-2)))
+// The i right before the word `k` places from the cursor joins two
+// clauses: a conjugated verb, after no determiner, stands before it since
+// the last punctuation mark or que, and the word right before it is no
+// subject pronoun nor name (ell va riure i jo vaig plorar; not tu i jo, vull
+// que el Joan i jo anem).  With `de_nombre`, before the noun phrase of a
+// subject, no noun of beings either, which may be the first term of a
+// subject or an object of two (va cridar el pare i la mare van venir).
+bool ClausulaAntesDeI(long k, bool de_nombre) {
+  if (SignoOFin(k - 1) || host::LCase(TextoEn(k - 1)) != "i" || SignoOFin(k - 2) || PersonaDePronombre(k - 2) != 0 ||
+      EscritoComoNombre(TextoEn(k - 2)) || (de_nombre && NombreDeClaseDeSer(PalabraDic(k - 2))))
     return false;
-  for (long k = -2; !SignoOFin(k); --k) {
-    const std::string pal = PalabraDic(k);
+  // The verb may open the sentence with its capital (Va arribar tard i la
+  // gent ja havien marxat).
+  for (long j = k - 2; !SignoOFin(j); --j) {
+    const std::string pal = PalabraDic(j);
     if (pal == "que") return false;
-    if (TextoEn(k) == pal && !PersonasDeForma(pal).empty() && (SignoOFin(k - 1) || !VaAntesDeNombre(PalabraDic(k - 1))))
+    const bool escrito = TextoEn(j) == pal || (SignoOFin(j - 1) && host::LCase(TextoEn(j)) == pal);
+    if (escrito && !PersonasDeForma(pal).empty() && (SignoOFin(j - 1) || !VaAntesDeNombre(PalabraDic(j - 1))))
       return true;
   }
   return false;
@@ -2550,12 +2562,19 @@ bool CoReSujetoPersona() {
                             (singular ? InList(PalabraDic(1), kPosesivos) : EntreArticuloYNombrePlural(1));
   // The plural article and a noun of things count before a verb of
   // kVerbosSinObjeto alone (els llibres està: estan), or ser of place.
-  const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo) &&
-                       SujetoPluralDeSer(0, con_posesivo, false);
+  const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo, true, true) &&
+                       SujetoPluralDeSer(0, con_posesivo, false, true);
+  // tot or tota before the singular article of its gender is of the
+  // subject (tota la gent del barri van venir: va), and the subject of a
+  // noun may open a clause joined by i to the one before it (els nens reien
+  // i la gent no paraven de riure: parava).
+  const std::string tot = SignoOFin(-1) ? "" : host::LCase(zungen::PalabraEnLista(-1));
+  const long cabeza = (tot == "tot" && primera == "el") || (tot == "tota" && primera == "la") ? -1 : 0;
+  const bool abre = AbreLaOracion(cabeza, false) || ClausulaAntesDeI(cabeza, true);
   if (!elidido && !de_cosa &&
-      (es_pronombre ? !AbreLaOracion(0, false) && !ClausulaAntesDeI()
-       : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
-                    : !SujetoPluralDeSer(0, con_posesivo)))
+      (es_pronombre ? !AbreLaOracion(0, false) && !ClausulaAntesDeI(0, false)
+       : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1, abre)
+                    : !SujetoPluralDeSer(0, con_posesivo, true, true)))
     return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
   long k = es_pronombre || elidido ? 1 : con_posesivo ? 3 : 2;
@@ -2638,7 +2657,7 @@ bool CoReTemaSinA() {
       !es_pronombre && InList(PalabraDic(1), singular ? std::span<const std::string_view>(kPosesivos)
                                                       : std::span<const std::string_view>(kPosesivosPlurales));
   if (es_pronombre ? !AbreLaOracion(0, false)
-      : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1)
+      : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1, AbreLaOracion(0, false))
                    : !SujetoPluralDeSer(0, con_posesivo))
     return SI;
   long debil_en = es_pronombre ? 1 : con_posesivo ? 3 : 2;

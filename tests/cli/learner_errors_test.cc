@@ -3047,6 +3047,14 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
        U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
       {U8(u8"Molts llibres ha llegit. Moltes vegades plou. Alguns nens volen menjar.\n"), ""},
+      // tot before the singular article; the subject of a clause joined by i
+      // to one before it, but not after a noun of beings, which i may join
+      // to the next
+      {U8(u8"Tota la gent del poble van sortir al carrer. Tot el veí hi eren.\n"),
+       U8(u8"-:1:24: Error de concordança [van] -> va\n-:1:60: Error de concordança [eren] -> era\n")},
+      {U8(u8"Els actors parlaven fluix i la gent del fons no sentien res. Va ploure i els nens no pot sortir.\n"),
+       U8(u8"-:1:49: Error de concordança [sentien] -> sentia\n-:1:86: Error de concordança [pot] -> poden\n")},
+      {U8(u8"Va cridar el pare i la mare van venir. Tota la gent va venir. Vam menjar i la gent ens mirava.\n"), ""},
       // and molta or poca a collective noun of the singular
       {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
        U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
