@@ -818,6 +818,20 @@ constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", 
 constexpr std::string_view kGradosComparativos[] = {"menys", "més"};
 static_assert(std::ranges::is_sorted(kGradosComparativos));
 static_assert(std::ranges::is_sorted(kGradosDeAdjetivo));
+// The nouns of a small amount that after una make an adverb of degree of
+// two words (una mica fosca, una miqueta cansada).
+constexpr std::string_view kMicas[] = {"mica", "miqueta"};
+static_assert(std::ranges::is_sorted(kMicas));
+
+// How many words an adverb of degree `k` places from the cursor takes
+// before an adjective: one of kGradosDeAdjetivo, or una mica; 0 when none
+// stands there.
+long LargoDeGrado(long k) {
+  if (SignoOFin(k)) return 0;
+  const std::string pal = host::LCase(zungen::PalabraEnLista(k));
+  if (InList(pal, kGradosDeAdjetivo)) return 1;
+  return pal == "una" && !SignoOFin(k + 1) && InList(host::LCase(zungen::PalabraEnLista(k + 1)), kMicas) ? 2 : 0;
+}
 
 // The contractions of a preposition and the article, which open a
 // complement as the preposition does (els obres del carrer).
@@ -1521,9 +1535,11 @@ struct PredicadoDiscorde {
   std::string corr;
 };
 PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo, bool sin_nombre) {
-  // An adverb of degree may stand before the adjective (era molt estret).
-  const bool graduado = host::InListLowered(zungen::PalabraEnLista(inicio), kGradosDeAdjetivo);
-  const long k = graduado ? inicio + 1 : inicio;
+  // An adverb of degree may stand before the adjective (era molt estret,
+  // era una mica estret).
+  const long grado = LargoDeGrado(inicio);
+  const bool graduado = grado > 0;
+  const long k = inicio + grado;
   if (SignoOFin(k)) return {};
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);
@@ -1788,8 +1804,7 @@ bool CoReCopulaAdjetivo() {
   int flexio = es_pronombre ? pron->flexio : elidido ? host::FLX_NO : det->flexio;
   if (segundo_termino &&
       ((flexio != host::FLX_MPLU && flexio != host::FLX_FPLU) || SignoOFin(1) ||
-       NumeroDeAdjetivoDeDosGeneros(host::LCase(zungen::Palabra(
-           host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1))) != host::FLX_MSIN))
+       NumeroDeAdjetivoDeDosGeneros(host::LCase(zungen::Palabra(1 + LargoDeGrado(1)))) != host::FLX_MSIN))
     return SI;
   if (elidido) {
     const auto lecturas = Lecturas(host::LCase(escrito_sujeto.substr(2)));
@@ -1842,7 +1857,7 @@ bool CoReCopulaAdjetivo() {
   }
   // A second adjective joined by i to one that agrees agrees too (les cases
   // són boniques i antics: antigues).
-  const long k = host::InListLowered(zungen::PalabraEnLista(1), kGradosDeAdjetivo) ? 2 : 1;
+  const long k = 1 + LargoDeGrado(1);
   if (SignoOFin(k) || SignoOFin(k + 1) || host::LCase(zungen::PalabraEnLista(k + 1)) != "i" ||
       !AdjetivoDe(host::LCase(zungen::Palabra(k)), k, flexio))
     return SI;
@@ -3145,6 +3160,50 @@ bool CoReNombreAdjetivo() {
   if (forma.empty() || forma == dic || !DeAdjetivo(forma, flexio)) return SI;
   Proponer(2, 1, forma);
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
+}
+
+bool CoReAdjetivoCoordinado() {
+  InicioRegla();
+  // A determiner, a noun of its inflection and an adjective of it, then i
+  // at the cursor and a second adjective, perhaps after an adverb of degree,
+  // of the other gender alone, closing the phrase: the list describes the
+  // noun, and the second agrees with it too (era una tarda freda i una mica
+  // fosc: fosca).  The same tests as for one adjective after the noun.
+  if (zungl.ctvmodocorrtrad != host::CTV_ESCORR) return SI;
+  if (SignoOFin(-1) || SignoOFin(-2) || SignoOFin(-3) || SignoOFin(1)) return SI;
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(-3));
+  const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, determinante, {}, &Determinante::pal);
+  if (det == std::end(kDeterminantesDeNombre) || det->pal != determinante) return SI;
+  // After de the phrase may be the complement of a noun before it.
+  if (!SignoOFin(-4) && host::EqualIgnoringCase(zungen::PalabraEnLista(-4), "de")) return SI;
+  const int flexio = det->flexio;
+  const std::string& nombre = zungen::Palabra(-2);
+  const std::string& primero = zungen::Palabra(-1);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre) || primero != host::LCase(primero)) return SI;
+  const std::string nombre_dic = PalabraDic(-2);
+  if (InList(nombre_dic, kNombresAdverbiales) || CoReC1(nombre_dic)) return SI;
+  // The first adjective may be one of both genders in the noun's number
+  // (una veu greu i una mica ronc: ronca).
+  const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
+  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio) ||
+      (!SoloAdjetivo(primero, flexio) &&
+       NumeroDeAdjetivoDeDosGeneros(primero) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
+    return SI;
+  const long k = 1 + LargoDeGrado(1);
+  if (SignoOFin(k) || host::LineEndAfter(k - 1)) return SI;
+  const std::string& adjetivo = zungen::Palabra(k);
+  const std::string dic = host::LCase(adjetivo);
+  if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales) || !SoloAdjetivo(dic, OtroGenero(flexio))) return SI;
+  // No verb form, nor an adjective of a state, which may be the subject's
+  // (va passar la nit tranquil·la i content).
+  if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
+  if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  if (!CierraElAdjetivo(k + 1, false)) return SI;
+  const std::string forma = VerFlexion(dic, 0, 0, NO, flexio, "").npal;
+  if (forma.empty() || forma == dic || !DeAdjetivo(forma, flexio)) return SI;
+  Proponer(static_cast<int>(k), 1, forma);
+  return AvisoRegla("CoReAdjetivoCoordinado", {}, kMensajeConcordanca);
 }
 
 bool CoReObjetoSinDeterminante() {

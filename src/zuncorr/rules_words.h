@@ -124,6 +124,12 @@ bool CoReVaPasadoSimple();
 // verb (la nit fosc. -> fosca; era una veu baix -> baixa).
 bool CoReNombreAdjetivo();
 
+// i after a determiner, a noun and an adjective that agree, and a second
+// adjective, perhaps after an adverb of degree, of the other gender alone:
+// the second in the noun's gender too (una tarda freda i una mica fosc ->
+// fosca).  Not after de, nor before an adjective of a person's state.
+bool CoReAdjetivoCoordinado();
+
 // The bare object of portar, tenir or voler and an adjective of the other
 // gender right after it (porta roba còmode -> còmoda; té febre alt -> alta).
 bool CoReObjetoSinDeterminante();

@@ -185,7 +185,8 @@ constexpr SyntaxRule kRules[] = {
        if (CoReHiDativo() == NO || CoReHiPartitivo() == NO) return NO;
        return host::LCase(host::Trim(zungl.infcomplact.pre)) == "l" ? CoReSujetoPersona() : SI;
      }},
-    {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado", [](std::string_view) { return CoReSujetoCoordinado(); }},
+    {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado",
+     [](std::string_view) { return CoReSujetoCoordinado() == NO ? NO : CoReAdjetivoCoordinado(); }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "jo", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",

@@ -2221,6 +2221,7 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
   const Case kCases[] = {
       {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de concordança [bonic] -> bonica\n")},
       {"La cuina era molt estret.\n", U8(u8"-:1:19: Error de concordança [estret] -> estreta\n")},
+      {"La cuina era una mica estret.\n", U8(u8"-:1:23: Error de concordança [estret] -> estreta\n")},
       // the article elided onto the noun, which then tells the gender alone
       {U8(u8"L'escola és petit. L'arbre era molt alta.\n"),
        U8(u8"-:1:13: Error de concordança [petit] -> petita\n-:1:37: Error de concordança [alta] -> alt\n")},
@@ -2511,6 +2512,11 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
       {"Tinc una casa bonica i un cotxe vermell.\n", ""},
+      // a second adjective joined by i to one that agrees, perhaps after an
+      // adverb of degree of one word or two
+      {U8(u8"Era una tarda freda i una mica fosc. Tenia una veu greu i molt ronc.\n"),
+       U8(u8"-:1:32: Error de concordança [fosc] -> fosca\n-:1:64: Error de concordança [ronc] -> ronca\n")},
+      {U8(u8"Va passar la nit tranquil·la i content. Tenia la cara pàl·lida i els ulls vermells.\n"), ""},
       // the phrase alone between two marks, with no verb: an adjective that
       // is a noun or a name too, or an adverb, is the adjective
       {"La casa blanc. Una noia alt. El cotxe nova.\n",
