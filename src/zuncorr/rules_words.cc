@@ -1262,26 +1262,37 @@ bool VerboDePlural(long k) {
 constexpr std::string_view kVerbosDeNombreDescrito[] = {"ser", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeNombreDescrito));
 
+// The adjectives of a person's state or mood, which after a verb's object
+// may tell how the subject was (va acabar la feina content, va passar la
+// nit tranquil): in the masculine singular.
+constexpr std::string_view kEstadosDelSujeto[] = {
+    "atent", "boig", "content", "descalç", "despert", "mut",   "nerviós", "nu",
+    "orgullós", "quiet", "segur", "seriós", "sol",     "tranquil", "trist", "viu"};
+static_assert(std::ranges::is_sorted(kEstadosDelSujeto));
+
 }  // namespace
 
-bool CoReMoltAdjetivo() {
+bool CoReMoltAdjetivo(long grado) {
   InicioRegla();
   // molt and an adjective of the other gender after a noun with its
   // determiner, closing the clause: the adjective in the noun's gender (una
   // resposta molt correcte: molt correcta; un regal molt bonica: molt bonic;
   // uns amics molt simpàtiques: molt simpàtics).  Only a noun and an adjective
-  // with no other reading, so that each is surely what it seems.
-  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  // with no other reading, so that each is surely what it seems.  So with
+  // another adverb of degree of `grado` words ending at the cursor (una
+  // tarda força fosc, una tarda una mica fosc: fosca).
+  const long n = -grado;  // the noun
+  if (EnTraduccion() || SignoOFin(n) || SignoOFin(1) || LargoDeGrado(1 - grado) != grado) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
-  const std::string determinante = host::LCase(zungen::PalabraEnLista(-2));
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(n - 1));
   const auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &Determinante::pal);
   if (det == std::end(kDeterminantesDeFrase)) return SI;
-  if (TieneLectura(host::LCase(zungen::PalabraEnLista(-3)), host::PART_PREP)) return SI;
+  if (TieneLectura(host::LCase(zungen::PalabraEnLista(n - 2)), host::PART_PREP)) return SI;
   // The noun may be one of a person that is an adjective too (una amiga,
   // una veïna), which after its determiner is the noun.
-  if (!SoloLectura(zungl.paldic(-1), host::PART_SUBS, det->flexio) &&
-      !SoloLectura(zungl.paldic(-1), host::PART_SUBSADJ, det->flexio))
+  if (!SoloLectura(PalabraDic(n), host::PART_SUBS, det->flexio) &&
+      !SoloLectura(PalabraDic(n), host::PART_SUBSADJ, det->flexio))
     return SI;
   const std::string& adjetivo = zungl.paltext(1);
   const std::string& dic = zungl.paldic(1);
@@ -1299,13 +1310,20 @@ bool CoReMoltAdjetivo() {
   // cares).
   const int propia = SinAlternativa(primera->flexio);
   if (propia == det->flexio) return SI;
-  if ((propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU) && !SignoOFin(-3) &&
-      !FormaDe(-3, kVerbosDeNombreDescrito))
+  if ((propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU) && !SignoOFin(n - 2) &&
+      !FormaDe(n - 2, kVerbosDeNombreDescrito))
     return SI;
   if (!AdjetivoDe(dic, 1, propia)) return SI;
+  // So may an adjective of a state after the object of another verb than
+  // ser or tenir (va passar una estona molt tranquil; not és una noia molt
+  // content: contenta).
+  if (!SignoOFin(n - 2) && !FormaDe(n - 2, kVerbosDeNombreDescrito)) {
+    const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
+    if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
+  }
   // A participle may tell the subject's state (va acabar una carrera molt
   // cansat), unless it is singular and the verb is of a plural person.
-  if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(-3))) return SI;
+  if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(n - 2))) return SI;
   // Of the other verb forms only an infinitive (dur) or a gerund (dolent, of
   // doldre) is the adjective after molt: no verb stands there.
   if (!EsParticipio(dic) && !PersonasDeForma(dic).empty()) return SI;
@@ -2733,14 +2751,6 @@ constexpr std::string_view kNombresNumerados[] = {
     "pàgina", "qüestió", "sala", "secció", "sessió", "setmana", "taula", "temporada", "unitat", "versió", "via",
     "zona"};
 static_assert(std::ranges::is_sorted(kNombresNumerados));
-
-// The adjectives of a person's state or mood, which after a verb's object
-// may tell how the subject was (va acabar la feina content, va passar la
-// nit tranquil): in the masculine singular.
-constexpr std::string_view kEstadosDelSujeto[] = {
-    "atent", "boig", "content", "descalç", "despert", "mut",   "nerviós", "nu",
-    "orgullós", "quiet", "segur", "seriós", "sol",     "tranquil", "trist", "viu"};
-static_assert(std::ranges::is_sorted(kEstadosDelSujeto));
 
 // Nouns that with their determiner make an adverb of quantity or of a time
 // (una mica trist, tota la tarda content): the adjective after them is not

@@ -56,8 +56,10 @@ bool CoReAntepuestoNombre();
 // molt bo -> bona, bo also the noun; un regal molt bonica -> bonic; uns
 // amics molt simpàtiques -> simpàtics).  Not after a preposition, nor a
 // participle, which may tell the subject's state, unless it is singular and
-// the verb plural (vam fer una festa molt divertit -> divertida).
-bool CoReMoltAdjetivo();
+// the verb plural (vam fer una festa molt divertit -> divertida).  So with
+// the other adverbs of degree, of `grado` words ending at the cursor
+// (bastant, força, massa; una mica: una tarda una mica fosc -> fosca).
+bool CoReMoltAdjetivo(long grado);
 
 // A copula of the third person after the determiner and the noun that open
 // its clause, a possessive between them or not, in one word or in two (va

@@ -2159,6 +2159,16 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       // an adjective that speech uses as an adverb, one of both genders
       {U8(u8"Condueix una moto molt ràpid.\n"), ""},
       {"Una casa molt gran.\n", ""},
+      // the other adverbs of degree, una mica of two words among them
+      {U8(u8"Té una casa força bonic. Era una tarda una mica fosc. Hi havia una taula massa petit.\n"),
+       U8(u8"-:1:19: Error de concordança [bonic] -> bonica\n-:1:49: Error de concordança [fosc] -> fosca\n"
+          u8"-:1:80: Error de concordança [petit] -> petita\n")},
+      {U8(u8"Era una noia una mica tímid. Vaig menjar una mica salat. Té una casa una mica lluny.\n"),
+       U8(u8"-:1:23: Error de concordança [tímid] -> tímida\n")},
+      // an adjective of a state after the object of another verb than ser
+      // or tenir may be the subject's
+      {U8(u8"Va passar una estona molt tranquil. Va viure una època força trist. És una noia molt content.\n"),
+       U8(u8"-:1:86: Error de concordança [content] -> contenta\n")},
   };
   ExpectFindings(kCases);
 }
@@ -2516,7 +2526,9 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       // adverb of degree of one word or two
       {U8(u8"Era una tarda freda i una mica fosc. Tenia una veu greu i molt ronc.\n"),
        U8(u8"-:1:32: Error de concordança [fosc] -> fosca\n-:1:64: Error de concordança [ronc] -> ronca\n")},
-      {U8(u8"Va passar la nit tranquil·la i content. Tenia la cara pàl·lida i els ulls vermells.\n"), ""},
+      {U8(u8"Tenia una bufanda llarga i groc. Va passar la nit tranquil·la i content. Tenia la cara pàl·lida i "
+          u8"els ulls vermells.\n"),
+       U8(u8"-:1:28: Error de concordança [groc] -> groga\n")},
       // the phrase alone between two marks, with no verb: an adjective that
       // is a noun or a name too, or an adverb, is the adjective
       {"La casa blanc. Una noia alt. El cotxe nova.\n",
@@ -3056,11 +3068,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // tot before the singular article; the subject of a clause joined by i
       // to one before it, but not after a noun of beings, which i may join
       // to the next
-      {U8(u8"Tota la gent del poble van sortir al carrer. Tot el veí hi eren.\n"),
+      {U8(u8"Tota la gent del poble van sortir al carrer. Tot el veí hi eren. Tota la gent va venir.\n"),
        U8(u8"-:1:24: Error de concordança [van] -> va\n-:1:60: Error de concordança [eren] -> era\n")},
       {U8(u8"Els actors parlaven fluix i la gent del fons no sentien res. Va ploure i els nens no pot sortir.\n"),
        U8(u8"-:1:49: Error de concordança [sentien] -> sentia\n-:1:86: Error de concordança [pot] -> poden\n")},
-      {U8(u8"Va cridar el pare i la mare van venir. Tota la gent va venir. Vam menjar i la gent ens mirava.\n"), ""},
+      {U8(u8"Vam menjar i la gent ens miraven. Va cridar el pare i la mare van venir.\n"),
+       U8(u8"-:1:26: Error de concordança [miraven] -> mirava\n")},
       // and molta or poca a collective noun of the singular
       {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
        U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
