@@ -2034,6 +2034,15 @@ bool NombreDeSerSingular(std::string_view pal) {
          SoloDeNumero(pal, host::FLX_MSIN, host::FLX_FSIN);
 }
 
+// The singular nouns of a group of people that the dictionary holds as
+// nouns of things: as a subject they take the verb in the singular (el grup
+// va tocar, la classe està nerviosa), unless a complement of de names its
+// members (el grup de nens van jugar).
+constexpr std::string_view kColectivosDePersonas[] = {
+    "classe", "colla", "equip", "gentada", "grup", "multitud", "orquestra", "parella", "plantilla", "públic",
+    "veïnat"};
+static_assert(std::ranges::is_sorted(kColectivosDePersonas));
+
 // The word is a plural noun of beings in small letters (nens, nenes).
 bool NombreDeSerPlural(std::string_view pal) {
   return pal == host::LCase(pal) && NombreDeSer(pal) && SoloDeNumero(pal, host::FLX_MPLU, host::FLX_FPLU);
@@ -2386,7 +2395,7 @@ std::string AnarEnPersona(long k, char persona) {
 bool SujetoSingularDeSer(long k, bool abre) {
   if (SignoOFin(k) || !abre) return false;
   const std::string escrito = TextoEn(k);
-  return escrito == PalabraDic(k) && NombreDeSerSingular(escrito);
+  return escrito == PalabraDic(k) && (NombreDeSerSingular(escrito) || InList(escrito, kColectivosDePersonas));
 }
 
 // Every finite reading of the word `k` places from the cursor is of the
@@ -2584,7 +2593,8 @@ bool CoReSujetoPersona() {
   // word, written in small letters after the apostrophe.
   const bool elidido = !es_pronombre && host::LCase(host::Trim(zungl.infcomplact.pre)) == "l";
   if (elidido && (!AbreLaOracion(0, false) || zungl.paltext(0).size() < 3 ||
-                  zungl.paltext(0).substr(2) != zungl.paldic(0) || !NombreDeSerSingular(zungl.paldic(0))))
+                  zungl.paltext(0).substr(2) != zungl.paldic(0) ||
+                  (!NombreDeSerSingular(zungl.paldic(0)) && !InList(zungl.paldic(0), kColectivosDePersonas))))
     return SI;
   // el or la and a singular noun of beings, perhaps with its possessive
   // (el nen, la meva germana), or molta or poca and a collective one (molta
@@ -2615,7 +2625,10 @@ bool CoReSujetoPersona() {
   // agrees with (els avis de la Júlia viu: viuen; el fill de les veïnes
   // viuen: viu).
   if (!es_pronombre)
-    if (const long fin = FinDeComplemento(k); fin != 0) k = fin + 1;
+    if (const long fin = FinDeComplemento(k); fin != 0) {
+      if (InList(PalabraDic(k - 1), kColectivosDePersonas)) return SI;  // el grup de nens van jugar
+      k = fin + 1;
+    }
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;

@@ -3074,6 +3074,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:49: Error de concordança [sentien] -> sentia\n-:1:86: Error de concordança [pot] -> poden\n")},
       {U8(u8"Vam menjar i la gent ens miraven. Va cridar el pare i la mare van venir.\n"),
        U8(u8"-:1:26: Error de concordança [miraven] -> mirava\n")},
+      // a noun of a group of people, but not before a complement of de that
+      // names its members
+      {U8(u8"El grup juguen a futbol. Tota la classe estan nerviosa. L'equip van guanyar. "
+          u8"El grup de nens van jugar.\n"),
+       U8(u8"-:1:9: Error de concordança [juguen] -> juga\n-:1:41: Error de concordança [estan] -> està\n"
+          u8"-:1:65: Error de concordança [van] -> va\n")},
       // and molta or poca a collective noun of the singular
       {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
        U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
