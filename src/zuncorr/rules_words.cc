@@ -3185,41 +3185,74 @@ bool CoReNombreAdjetivo() {
   return AvisoRegla("CoReNombreAdjetivo", {}, kMensajeConcordanca);
 }
 
+// The adverb of degree that ends `k` places from the cursor, before an
+// adjective: how many words it takes (molt, una mica); 0 when none does.
+long GradoAntes(long k) {
+  if (SignoOFin(k)) return 0;
+  if (host::InListLowered(zungen::PalabraEnLista(k), kGradosDeAdjetivo)) return 1;
+  return LargoDeGrado(k - 1) == 2 ? 2 : 0;
+}
+
+// How many adjectives a list joined by commas that ends right before the
+// conjunction at the cursor may hold (una nit freda, fosca, humida i ...).
+constexpr int kAdjetivosEnLista = 4;
+
 bool CoReAdjetivoCoordinado() {
   InicioRegla();
-  // A determiner, a noun of its inflection and an adjective of it, then i
-  // at the cursor and a second adjective, perhaps after an adverb of degree,
-  // of the other gender alone, closing the phrase: the list describes the
-  // noun, and the second agrees with it too (era una tarda freda i una mica
-  // fosc: fosca).  The same tests as for one adjective after the noun.
+  // A determiner, a noun of its inflection and an adjective of it, or a
+  // list of them joined by commas, each perhaps after an adverb of degree,
+  // then i at the cursor and a last adjective, so too, of the other gender
+  // alone, closing the phrase: the list describes the noun, and the last
+  // agrees with it too (era una tarda freda i una mica fosc: fosca; una
+  // tarda freda, fosca i plujós: plujosa; una persona molt amable i
+  // simpàtic: simpàtica).  The same tests as for one adjective after the
+  // noun.
   if (zungl.ctvmodocorrtrad != host::CTV_ESCORR) return SI;
-  if (SignoOFin(-1) || SignoOFin(-2) || SignoOFin(-3) || SignoOFin(1)) return SI;
-  const std::string determinante = host::LCase(zungen::PalabraEnLista(-3));
+  if (SignoOFin(-1) || SignoOFin(1)) return SI;
+  std::array<long, kAdjetivosEnLista> adjetivos{};
+  int cuantos = 0;
+  long n = -1;  // the noun, once the list is read back
+  for (long j = -1;;) {
+    if (SignoOFin(j) || cuantos == kAdjetivosEnLista) return SI;
+    adjetivos[cuantos++] = j;
+    n = j - 1 - GradoAntes(j - 1);
+    if (PalabraDic(n) != ",") break;
+    j = n - 1;
+  }
+  if (SignoOFin(n) || SignoOFin(n - 1)) return SI;
+  const std::string determinante = host::LCase(zungen::PalabraEnLista(n - 1));
   const auto det = std::ranges::lower_bound(kDeterminantesDeNombre, determinante, {}, &Determinante::pal);
   if (det == std::end(kDeterminantesDeNombre) || det->pal != determinante) return SI;
   // After de the phrase may be the complement of a noun before it.
-  if (!SignoOFin(-4) && host::EqualIgnoringCase(zungen::PalabraEnLista(-4), "de")) return SI;
+  if (!SignoOFin(n - 2) && host::EqualIgnoringCase(zungen::PalabraEnLista(n - 2), "de")) return SI;
   const int flexio = det->flexio;
-  const std::string& nombre = zungen::Palabra(-2);
-  const std::string& primero = zungen::Palabra(-1);
-  if (nombre.size() < 3 || nombre != host::LCase(nombre) || primero != host::LCase(primero)) return SI;
-  const std::string nombre_dic = PalabraDic(-2);
+  const std::string& nombre = zungen::Palabra(n);
+  if (nombre.size() < 3 || nombre != host::LCase(nombre)) return SI;
+  const std::string nombre_dic = PalabraDic(n);
   if (InList(nombre_dic, kNombresAdverbiales) || CoReC1(nombre_dic)) return SI;
-  // The first adjective may be one of both genders in the noun's number
-  // (una veu greu i una mica ronc: ronca).
+  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio)) return SI;
+  // An adjective of the list may be one of both genders in the noun's
+  // number (una veu greu i una mica ronc: ronca).
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
-  if (!SoloLectura(nombre_dic, host::PART_SUBS, flexio) ||
-      (!SoloAdjetivo(primero, flexio) &&
-       NumeroDeAdjetivoDeDosGeneros(primero) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
-    return SI;
+  for (int i = 0; i < cuantos; ++i) {
+    const std::string& primero = zungen::Palabra(adjetivos[i]);
+    if (primero != host::LCase(primero) ||
+        (!SoloAdjetivo(primero, flexio) &&
+         NumeroDeAdjetivoDeDosGeneros(primero) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
+      return SI;
+  }
   const long k = 1 + LargoDeGrado(1);
   if (SignoOFin(k) || host::LineEndAfter(k - 1)) return SI;
   const std::string& adjetivo = zungen::Palabra(k);
   const std::string dic = host::LCase(adjetivo);
   if (adjetivo != dic || InList(dic, kAdjetivosAdverbiales) || !SoloAdjetivo(dic, OtroGenero(flexio))) return SI;
   // No verb form, nor an adjective of a state, which may be the subject's
-  // (va passar la nit tranquil·la i content).
-  if (EsFormaVerbal(dic) || EsParticipio(dic)) return SI;
+  // (va passar la nit tranquil·la i content).  A participle may be too (va
+  // acabar una cursa llarga i cansat), but not after ser or tenir, whose
+  // predicate or object the phrase is (va ser una nit llarga i avorrit:
+  // avorrida).
+  const bool descrito = !SignoOFin(n - 2) && FormaDe(n - 2, kVerbosDeNombreDescrito);
+  if ((EsFormaVerbal(dic) && !(descrito && EsParticipio(dic))) || (!descrito && EsParticipio(dic))) return SI;
   const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
   if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
   if (!CierraElAdjetivo(k + 1, false)) return SI;

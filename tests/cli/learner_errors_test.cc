@@ -2526,6 +2526,12 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       // adverb of degree of one word or two
       {U8(u8"Era una tarda freda i una mica fosc. Tenia una veu greu i molt ronc.\n"),
        U8(u8"-:1:32: Error de concordança [fosc] -> fosca\n-:1:64: Error de concordança [ronc] -> ronca\n")},
+      // after a list joined by commas, an adverb of degree before an
+      // adjective of it; a participle after the object of ser or tenir
+      {U8(u8"Vivia en una habitació petita, freda i humit. És una persona molt amable i simpàtic.\n"),
+       U8(u8"-:1:40: Error de concordança [humit] -> humida\n-:1:76: Error de concordança [simpàtic] -> simpàtica\n")},
+      {U8(u8"Va ser una nit llarga i molt avorrit. Va acabar una cursa llarga i cansat.\n"),
+       U8(u8"-:1:30: Error de concordança [avorrit] -> avorrida\n")},
       {U8(u8"Tenia una bufanda llarga i groc. Va passar la nit tranquil·la i content. Tenia la cara pàl·lida i "
           u8"els ulls vermells.\n"),
        U8(u8"-:1:28: Error de concordança [groc] -> groga\n")},
