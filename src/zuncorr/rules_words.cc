@@ -812,7 +812,7 @@ namespace {
 
 // The adverbs of degree that stand before an adjective (molt ràpida, tan
 // bonica).
-constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "força", "massa", "menys", "molt", "més", "tan"};
+constexpr std::string_view kGradosDeAdjetivo[] = {"bastant", "ben", "força", "massa", "menys", "molt", "més", "tan"};
 // The adverbs of degree of a comparison, which que follows after their
 // adjective (és més alta que jo).
 constexpr std::string_view kGradosComparativos[] = {"menys", "més"};
@@ -3208,11 +3208,12 @@ bool CoReAdjetivoCoordinado() {
   // simpàtic: simpàtica).  The same tests as for one adjective after the
   // noun.
   if (zungl.ctvmodocorrtrad != host::CTV_ESCORR) return SI;
-  if (SignoOFin(-1) || SignoOFin(1)) return SI;
+  if (SignoOFin(1)) return SI;
   std::array<long, kAdjetivosEnLista> adjetivos{};
   int cuantos = 0;
   long n = -1;  // the noun, once the list is read back
-  for (long j = -1;;) {
+  // A comma may stand before però (una casa vella, però bonic: bonica).
+  for (long j = PalabraDic(-1) == "," ? -2 : -1;;) {
     if (SignoOFin(j) || cuantos == kAdjetivosEnLista) return SI;
     adjetivos[cuantos++] = j;
     n = j - 1 - GradoAntes(j - 1);

@@ -236,6 +236,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "passat", 0, 0, "CoReAhir", [](std::string_view) { return CoReAhir(); }},
     {Trigger::kWord, "per", 0, 0, "CoRePer", [](std::string_view) { return CoRePer(); }},
     {Trigger::kWord, "perquè", 0, 0, "CoRePerque", [](std::string_view) { return CoRePerque(); }},
+    {Trigger::kWord, "però", 0, 0, "CoReAdjetivoCoordinado", [](std::string_view) { return CoReAdjetivoCoordinado(); }},
     {Trigger::kWord, "poc", 0, 0, "CoRePocAPoc",
      [](std::string_view) { return CoRePocAPoc() == NO ? NO : CoReCuantificador(); }},
     {Trigger::kWord, "poca", 0, 0, "CoReCuantificador",

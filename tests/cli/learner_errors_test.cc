@@ -2232,6 +2232,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La casa és bonic.\n"), U8(u8"-:1:12: Error de concordança [bonic] -> bonica\n")},
       {"La cuina era molt estret.\n", U8(u8"-:1:19: Error de concordança [estret] -> estreta\n")},
       {"La cuina era una mica estret.\n", U8(u8"-:1:23: Error de concordança [estret] -> estreta\n")},
+      {U8(u8"La casa és ben bonic. La feina està ben fet.\n"),
+       U8(u8"-:1:16: Error de concordança [bonic] -> bonica\n-:1:41: Error de concordança [fet] -> feta\n")},
       // the article elided onto the noun, which then tells the gender alone
       {U8(u8"L'escola és petit. L'arbre era molt alta.\n"),
        U8(u8"-:1:13: Error de concordança [petit] -> petita\n-:1:37: Error de concordança [alta] -> alt\n")},
@@ -2532,6 +2534,9 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
        U8(u8"-:1:40: Error de concordança [humit] -> humida\n-:1:76: Error de concordança [simpàtic] -> simpàtica\n")},
       {U8(u8"Va ser una nit llarga i molt avorrit. Va acabar una cursa llarga i cansat.\n"),
        U8(u8"-:1:30: Error de concordança [avorrit] -> avorrida\n")},
+      // so after però, a comma before it or not
+      {U8(u8"Era una casa vella, però bonic. Tenia un gos vell però molt juganera.\n"),
+       U8(u8"-:1:26: Error de concordança [bonic] -> bonica\n-:1:61: Error de concordança [juganera] -> juganer\n")},
       {U8(u8"Tenia una bufanda llarga i groc. Va passar la nit tranquil·la i content. Tenia la cara pàl·lida i "
           u8"els ulls vermells.\n"),
        U8(u8"-:1:28: Error de concordança [groc] -> groga\n")},
