@@ -1873,11 +1873,16 @@ bool CoReCopulaAdjetivo() {
     Proponer(static_cast<int>(primero.k), 1, primero.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }
-  // A second adjective joined by i to one that agrees agrees too (les cases
-  // són boniques i antics: antigues).
+  // A second adjective joined by i or però to one that agrees agrees too
+  // (les cases són boniques i antics: antigues), the first one perhaps of
+  // both genders in the subject's number (la casa és gran i fosc: fosca).
   const long k = 1 + LargoDeGrado(1);
-  if (SignoOFin(k) || SignoOFin(k + 1) || host::LCase(zungen::PalabraEnLista(k + 1)) != "i" ||
-      !AdjetivoDe(host::LCase(zungen::Palabra(k)), k, flexio))
+  if (SignoOFin(k) || SignoOFin(k + 1)) return SI;
+  const std::string conjuncion = host::LCase(zungen::PalabraEnLista(k + 1));
+  const std::string primero = host::LCase(zungen::Palabra(k));
+  if ((conjuncion != "i" && conjuncion != "però") ||
+      (!AdjetivoDe(primero, k, flexio) &&
+       NumeroDeAdjetivoDeDosGeneros(primero) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
     return SI;
   const PredicadoDiscorde segundo = AdjetivoDiscorde(k + 2, flexio, de_predicativo, de_estar);
   if (segundo.corr.empty()) return SI;

@@ -2364,6 +2364,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
        U8(u8"-:1:26: Error de concordança [antics] -> antigues\n"
           u8"-:1:57: Error de concordança [simpàtic] -> simpàtica\n")},
+      // or by però, to one of both genders
+      {U8(u8"La casa és gran i una mica fosc. La sala és petita però fosc.\n"),
+       U8(u8"-:1:28: Error de concordança [fosc] -> fosca\n-:1:57: Error de concordança [fosc] -> fosca\n")},
       // and so it is in a comparison, que after it
       {U8(u8"La meva germana és més alt que jo. Les nenes són menys alts.\n"),
        U8(u8"-:1:24: Error de concordança [alt] -> alta\n-:1:56: Error de concordança [alts] -> altes\n")},
