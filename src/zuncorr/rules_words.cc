@@ -2567,8 +2567,10 @@ bool ClausulaAntesDeI(long k, bool de_nombre) {
   for (long j = k - 2; !SignoOFin(j); --j) {
     const std::string pal = PalabraDic(j);
     if (pal == "que") return false;
+    // A form after a possessive is its noun (el meu pare i jo anirem).
     const bool escrito = TextoEn(j) == pal || (SignoOFin(j - 1) && host::LCase(TextoEn(j)) == pal);
-    if (escrito && !PersonasDeForma(pal).empty() && (SignoOFin(j - 1) || !VaAntesDeNombre(PalabraDic(j - 1))))
+    if (escrito && !PersonasDeForma(pal).empty() &&
+        (SignoOFin(j - 1) || (!VaAntesDeNombre(PalabraDic(j - 1)) && !InList(PalabraDic(j - 1), kPosesivos))))
       return true;
   }
   return false;

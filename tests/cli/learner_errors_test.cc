@@ -3241,6 +3241,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"La Maria i jo no sempre treballa. Ell i ella va arribar tard.\n"),
        U8(u8"-:1:25: Error de concordança [treballa] -> treballem\n-:1:46: Error de concordança [va] -> van\n")},
       {"Vaig veure el Joan i la Maria canta. La Maria va venir i el Joan canta.\n", ""},
+      // a verb form after a possessive is the noun of a term (pare, of parar)
+      {"El meu pare i jo anirem a Girona. Els meus pares i jo anirem a Reus.\n", ""},
       {U8(u8"El nen i la nena juguen. La gent diuen que plou. Perquè el nen juguen. El vol surten a les deu.\n"),
        ""},
   };
