@@ -2631,10 +2631,13 @@ bool CoReSujetoPersona() {
   // A complement of de after the noun leaves the noun the head the verb
   // agrees with (els avis de la Júlia viu: viuen; el fill de les veïnes
   // viuen: viu).
+  // So does a second complement after the first (els nens de la classe de
+  // la meva filla va fer: van).
   if (!es_pronombre)
     if (const long fin = FinDeComplemento(k); fin != 0) {
       if (InList(PalabraDic(k - 1), kColectivosDePersonas)) return SI;  // el grup de nens van jugar
       k = fin + 1;
+      if (const long segundo = FinDeComplemento(k); segundo != 0) k = segundo + 1;
     }
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
