@@ -227,6 +227,24 @@ bool CoReHaver(std::string_view pvb) {
     }
   }
 
+  // hi van haver accidents -> hi va haver: so with hi before that verb, and
+  // haver written alone.
+  if (dic == "haver" && host::EqualIgnoringCase(texto, "haver") && !SignoOFin(-1) && !SignoOFin(-2) &&
+      LlevaHi(zungl.paltext(-2)) && !DeDespues() && !ParticipioDespues()) {
+    VbLecturas l;
+    if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == SI) {
+      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
+        const std::string infinitivo = l.raiz[r] + l.terminf[r];
+        const std::string singular = Singular(l.pers[r]);
+        if (singular.empty() || !InList(infinitivo, kVerbosAnteHaverHi)) continue;
+        if (const std::string forma = late.TrDamePersVb(infinitivo, singular); !forma.empty()) {
+          Proponer(0, 2, PonMayuscula(forma, VerMayuscula(zungl.paltext(-1))) + " " + texto);
+          return AvisoRegla("CoReHaver");
+        }
+      }
+    }
+  }
+
   for (long k = 0; k >= -2; --k)
     if (LlevaHi(zungl.paltext(k))) return SI;
   if (DeDespues() || ParticipioDespues()) return SI;

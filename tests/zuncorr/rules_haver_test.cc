@@ -101,6 +101,9 @@ TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
       {"Van [haver-hi] accidents", Inf, "Van haver-hi ", "Va haver-hi", 0, 2, "Va haver-hi accidents"},
       {"va [haver-hi] accidents", Inf, "", "", 0, 0, ""},
       {"van [haver-hi] de fer", Inf, "", "", 0, 0, ""},
+      // hi before that verb, and haver alone
+      {"hi van [haver] problemes", Inf, "van haver ", "va haver", 0, 2, "hi va haver problemes"},
+      {"n'hi van [haver] gent", Inf, "van haver ", "va haver", 0, 2, "n'hi va haver gent"},
   };
   for (const RuleCase& c : kCases) ExpectRule(c);
 }
