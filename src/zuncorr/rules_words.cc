@@ -2125,13 +2125,21 @@ bool CoReHaSujetoPlural() {
   // nens s'ha enfadat: s'han).
   const bool con_se = zungl.paltext(0) == "s'ha";
   if (EnTraduccion() || (zungl.paltext(0) != "ha" && !con_se) || SignoOFin(1) || !SujetoPluralAntes()) return SI;
-  // A participle, or de and an infinitive with no pronoun on it.
+  // A participle, or de and an infinitive with no pronoun on it but the
+  // reflexive of the third person, which tells the subject's own person (els
+  // alumnes ha de quedar-se: han); another may take up an object put first
+  // (els nens ha de portar-los ell).
   const std::string despues = host::LCase(zungl.paltext(1));
   const bool participio = despues == zungl.paldic(1) && EsParticipio(zungl.paldic(1));
+  const auto infinitivo = [](std::string_view escrito, const std::string& dic) {
+    if (!escrito.starts_with(dic) || late.TrEsVbValInf(dic) != SI) return false;
+    const std::string_view pronombre = escrito.substr(dic.size());
+    return pronombre.empty() || pronombre.starts_with("-se") || pronombre.starts_with("-s'") ||
+           pronombre.starts_with("'s");
+  };
   const bool de_infinitivo =
-      (despues == "de" && !SignoOFin(2) && host::LCase(zungl.paltext(2)) == zungl.paldic(2) &&
-       late.TrEsVbValInf(zungl.paldic(2)) == SI) ||
-      (despues.starts_with("d'") && despues.substr(2) == zungl.paldic(1) && late.TrEsVbValInf(zungl.paldic(1)) == SI);
+      (despues == "de" && !SignoOFin(2) && infinitivo(host::LCase(zungl.paltext(2)), zungl.paldic(2))) ||
+      (despues.starts_with("d'") && infinitivo(std::string_view(despues).substr(2), zungl.paldic(1)));
   if (!participio && !de_infinitivo) return SI;
   Proponer(0, 1, con_se ? "s'han" : PonMayuscula("han", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReHaSujetoPlural", {}, kMensajeConcordanca);

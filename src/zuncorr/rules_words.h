@@ -92,7 +92,8 @@ bool CoReCopulaAdjetivo();
 // ha escrit en Pere), a name in capitals, after a demonstrative, which
 // more often points at an object put first, or before an infinitive
 // carrying a pronoun, which may take up an object put first (els deures ha
-// de fer-los ell).  So too after two names or nouns of beings joined by i
+// de fer-los ell), but for the reflexive se (els alumnes ha de quedar-se ->
+// han).  So too after two names or nouns of beings joined by i
 // that open the clause, each after its article or a name alone (la Maria i
 // el Joan ha vingut -> han vingut; els nens i les nenes ha vingut).  The
 // reflexive se elided before ha stays (els nens s'ha enfadat -> s'han).

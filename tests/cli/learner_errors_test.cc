@@ -2972,6 +2972,9 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
   const Case kCases[] = {
       {"Els alumnes ha de portar la bata.\n", U8(u8"-:1:13: Error de concordança [ha] -> han\n")},
       {"Les nenes ha arribat tard.\n", U8(u8"-:1:11: Error de concordança [ha] -> han\n")},
+      // the reflexive of the third person on the infinitive tells the subject
+      {"Els alumnes ha de quedar-se a classe. Els nens ha de portar-los ell.\n",
+       U8(u8"-:1:13: Error de concordança [ha] -> han\n")},
       {"Els dilluns ha de treballar. Els deures ha de fer-los ell.\n", ""},
       {"Les cartes ha escrit en Pere, no les postals.\n", ""},
       {"Aquests llibres ha de llegir. Els Mossos ha vingut.\n", ""},
