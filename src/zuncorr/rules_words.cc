@@ -2559,6 +2559,27 @@ bool CoReSujetoCoordinado() {
 
 namespace {
 
+// The word `k` places from the cursor, in small letters, is an adjective
+// in the singular, or with `singular` false in the plural, and of no other
+// reading but a noun's of that number (gran, joves): no verb form.
+bool AdjetivoDeNumero(long k, bool singular) {
+  if (SignoOFin(k)) return false;
+  const std::string pal = PalabraDic(k);
+  if (TextoEn(k) != pal) return false;
+  const auto lecturas = Lecturas(pal);
+  const auto de_numero = [&](const Lectura& l) {
+    const int f = SinAlternativa(l.flexio);
+    return singular ? f == host::FLX_MSIN || f == host::FLX_FSIN : f == host::FLX_MPLU || f == host::FLX_FPLU;
+  };
+  const auto adjetivo = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+  };
+  return std::ranges::any_of(lecturas, adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
+           return (adjetivo(l) || (l.part & 255) == host::PART_SUBS) && de_numero(l);
+         }) &&
+         !EsFormaVerbal(pal);
+}
+
 // The i right before the word `k` places from the cursor joins two
 // clauses: a conjugated verb, after no determiner, stands before it since
 // the last punctuation mark or que, and the word right before it is no
@@ -2639,6 +2660,9 @@ bool CoReSujetoPersona() {
   // A complement of de after the noun leaves the noun the head the verb
   // agrees with (els avis de la Júlia viu: viuen; el fill de les veïnes
   // viuen: viu).
+  // An adjective of the noun may stand right after it (la gent gran es
+  // queixen: es queixa; els nens petits juga: juguen).
+  if (!es_pronombre && AdjetivoDeNumero(k, singular || elidido)) ++k;
   // So does a second complement after the first (els nens de la classe de
   // la meva filla va fer: van).
   if (!es_pronombre)

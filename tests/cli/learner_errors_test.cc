@@ -3218,6 +3218,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
           u8"-:1:84: Error de concordança [juga] -> juguen\n")},
+      // and an adjective right after the noun, of no verb reading
+      {U8(u8"La gent gran es queixen del soroll. Els nens petits juga al pati. El nen sol juga.\n"),
+       U8(u8"-:1:17: Error de concordança [queixen] -> queixa\n-:1:53: Error de concordança [juga] -> juguen\n")},
       // and a second complement after the first
       {U8(u8"Els nens de la classe de la meva filla va fer una obra. El fill de la veïna del tercer viuen a Reus.\n"),
        U8(u8"-:1:40: Error de concordança [va] -> van\n-:1:88: Error de concordança [viuen] -> viu\n")},
