@@ -1810,9 +1810,11 @@ static_assert(std::ranges::is_sorted(kDefiniteDeterminers) && std::ranges::is_so
 namespace {
 
 // The Catalan verbs whose que, after their indicative that no "no" denies,
-// tells what is known or held true, in the indicative (saps que t'estime:
-// sabes que te quiero; crec que treballe massa: creo que trabajo demasiado).
-constexpr std::string_view kKnowingVerbs[] = {"creure", "pensar", "saber"};
+// tells what is known, seen, sworn or held true, in the indicative (saps que
+// t'estime: sabes que te quiero; crec que treballe massa: creo que trabajo
+// demasiado; et jure que ho acabe: te juro que lo acabo).
+constexpr std::string_view kKnowingVerbs[] = {"assegurar",  "creure", "jurar", "pensar", "reconèixer",
+                                              "reconéixer", "saber",  "trobar", "veure"};
 static_assert(std::ranges::is_sorted(kKnowingVerbs));
 constexpr std::string_view kKnowing = "saber";
 // The words that may stand before such a verb and after the "no" that
@@ -1822,17 +1824,23 @@ constexpr std::string_view kBeforeKnowing[] = {"ya"};
 // The Catalan word `k` places from the cursor is an indicative of one of
 // those verbs, or its infinitive after the auxiliary of a periphrastic past
 // (vaig saber que: supe que), which the list holds already as the Spanish
-// simple past, no more an infinitive in -r.
+// simple past, no more an infinitive in -r, or its participle after haber,
+// Spanish already (he pensat que: he pensado que).
 bool KnowingVerb(long k) {
-  const std::string catalan = host::LCase(zungen::PalabraOri(k));
+  std::string catalan = host::LCase(zungen::PalabraOri(k));
+  // Its weak pronoun elided before it (t'assegure: te aseguro).
+  if (const std::size_t elided = catalan.find('\''); elided != std::string::npos && elided <= 1)
+    catalan.erase(0, elided + 1);
   if (std::ranges::binary_search(kKnowingVerbs, std::string_view(catalan)))
     return !host::LCase(zungen::PalabraEnLista(k)).ends_with('r');
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, catalan, vb)) return false;
+  const bool after_haber = SpanishVerb(host::LCase(zungen::PalabraEnLista(k - 1))).infinitive == "haber";
   for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
     const std::string_view tense = std::string_view(vb.pers[i]).substr(0, 3);
     const std::string infinitive = Infinitive(vb, i);
-    if ((tense == kPresentIndicative || tense == "PII" || tense == kSimplePast) &&
+    if ((tense == kPresentIndicative || tense == "PII" || tense == kSimplePast ||
+         (after_haber && vb.pers[i].starts_with("PART"))) &&
         std::ranges::binary_search(kKnowingVerbs, std::string_view(infinitive)))
       return true;
     // What one is to know is held true in any mood of saber (vull que
@@ -1846,6 +1854,9 @@ bool KnowingVerb(long k) {
 
 bool FirstPersonAfterKnowing(std::string_view pal) {
   long que = BeforePronouns(-1);
+  // A "no" of the clause of que denies what is told, still in the indicative
+  // (crec que no m'enfade: creo que no me enfado).
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(que), "no")) que = BeforePronouns(que - 1);
   if (SubjectPronounPerson(host::LCase(zungen::PalabraEnLista(que))) == '1') que = BeforePronouns(que - 1);
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(que), "que") || host::LineEndAfter(que - 1)) return false;
   // A que after "y" goes on from the que before it in the sentence, whose

@@ -737,6 +737,14 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Sabia que treballe molt.", U8(u8"Sabía que trabajo mucho.")},
       {"Vaig saber que treballe massa.", "Supe que trabajo demasiado."},
       {"Ahir vam pensar que treballe massa.", "Ayer pensamos que trabajo demasiado."},
+      // ... of a verb of finding, seeing, swearing or owning up, its perfect
+      // too, and so with a "no" in the clause of que
+      {"Trobe que treballe massa.", "Encuentro que trabajo demasiado."},
+      {"Veig que parle massa.", "Veo que hablo demasiado."},
+      {U8(u8"Et jure que ho acabe demà."), U8(u8"Te juro que lo acabo mañana.")},
+      {"Reconec que m'equivoque.", "Reconozco que me equivoco."},
+      {"He pensat que ho arregle jo.", "He pensado que lo arreglo yo."},
+      {"T'assegure que no m'enfade.", "Te aseguro que no me enfado."},
       {U8(u8"Vull que sàpies que pense molt en tu."), "Quiero que sepas que pienso mucho en ti."},
       {U8(u8"Que sàpies que t'estime."), "Que sepas que te quiero."},
       // ... and after a que that "i" joins to such a que
