@@ -41,6 +41,9 @@ constexpr std::string_view kImperfectSubjunctive = "PIS";
 }  // namespace
 
 std::string TriPersonaMeta(std::string_view persona) {
+  // The rules read the person's digit last (PRS2# of portes: PRS2).
+  if (const std::size_t end = persona.find_last_not_of(kFurtherFormMarks) + 1; end < persona.size())
+    persona = persona.substr(0, end);
   if (!host::UCase(persona).starts_with(kFutureSubjunctive)) return std::string(persona);
   return std::string(kImperfectSubjunctive) + std::string(persona.substr(kFutureSubjunctive.size()));
 }

@@ -23,7 +23,9 @@ std::string TriDamePersVb(std::string_view verboinf, std::string_view persona);
 // The Spanish person code for the code `persona` of a Catalan verb form: the
 // same code, but for the Catalan future subjunctive, whose forms are those
 // of the imperfect subjunctive (hagués), which Spanish writes in the
-// imperfect subjunctive too (hubiera, not hubiere).
+// imperfect subjunctive too (hubiera, not hubiere), and without the marks of
+// a further Catalan form of the person (PRS2# of the Valencian portes:
+// PRS2), which Spanish lacks.
 std::string TriPersonaMeta(std::string_view persona);
 
 }  // namespace zuntradi

@@ -1976,6 +1976,7 @@ TEST(CatalanVerbPhrasesTest, PortarWithTheSpeakerAndTheThingBringsIt) {
       {"Porta-me'l.", U8(u8"Tráemelo.")},
       {"Porta-m'ho.", U8(u8"Tráemelo.")},
       {"No me'l portis.", "No me lo traigas."},
+      {"Vull que me'l portes.", "Quiero que me lo traigas."},  // the Valencian subjunctive
       {"Porteu-nos-el.", U8(u8"Traédnoslo.")},
       {U8(u8"Ens el porten demà."), U8(u8"Nos lo traen mañana.")},
       {"Porta-me'l a casa.", U8(u8"Llévamelo a casa.")},

@@ -93,6 +93,7 @@ TEST(SpanishPersonCodeTest, TheFutureSubjunctiveIsTheImperfectOne) {
   } kCases[] = {
       {"FIS3", "PIS3"}, {"FIS1", "PIS1"}, {"fis6", "PIS6"}, {"PIS3", "PIS3"},
       {"PISS3", "PISS3"}, {"FS3", "FS3"}, {"INF", "INF"}, {"", ""},
+      {"PRS2#", "PRS2"}, {"PRI1#", "PRI1"},  // a further Catalan form of the person: Spanish has one
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.catalan);
