@@ -865,7 +865,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // form of more than one.
   if (ReadingCount(t.vb) > 1) {
     SubjunctiveBeforeFirstPerson(
-        t.vb, (QueEarlierInClause() && !FirstPersonAfterRelative(pal) && !FirstPersonAfterKnowing(pal) &&
+        t.vb, (QueEarlierInClause() && !JoinedAfterRelativeOfItsOwn() && !FirstPersonAfterRelative(pal) &&
+               !FirstPersonAfterKnowing(pal) &&
                !FirstPersonInRelativeOfSer(pal)) ||
                   SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
                   TimeClauseBeforeInstruction());

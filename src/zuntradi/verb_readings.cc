@@ -48,6 +48,10 @@ constexpr std::string_view kFuture = "FS";
 constexpr std::string_view kCopula = "ser";
 // How far back "que" is looked for in the clause of a verb.
 constexpr long kQueReach = 6;
+// The Spanish articles before a que that opens a relative of its own (lo que
+// quieres, el que venga).
+constexpr std::string_view kArticlesOfARelative[] = {"el", "la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kArticlesOfARelative));
 
 std::string Infinitive(const zuncorr::VbLecturas& vb, int i) { return vb.raiz[i] + vb.terminf[i]; }
 
@@ -788,6 +792,19 @@ bool QueEarlierInClause() {
     // no me encuentro bien).
     if (host::EqualIgnoringCase(w, "si")) return false;
     if (host::LineEndAfter(-k - 1)) return false;
+  }
+  return false;
+}
+
+bool JoinedAfterRelativeOfItsOwn() {
+  bool joined = false;  // a y or an o between the verb and que
+  for (long k = 1; k <= kQueReach; ++k) {
+    const std::string_view w = zungen::PalabraEnLista(-k);
+    if (!HasLetters(std::string(w)) || host::LineEndAfter(-k)) return false;
+    if (host::EqualIgnoringCase(w, "que"))
+      return joined && !host::LineEndAfter(-k - 1) &&
+             host::InListLowered(zungen::PalabraEnLista(-k - 1), kArticlesOfARelative);
+    if (host::EqualIgnoringCase(w, "y") || host::EqualIgnoringCase(w, "o")) joined = true;
   }
   return false;
 }

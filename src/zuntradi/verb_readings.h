@@ -207,6 +207,11 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
 // que si no em [trobe]: si opens a clause of its own).
 // A word that opens a line counts only the que that ends the line before.
 bool QueEarlierInClause();
+// That que is a relative of its own after an article, and a y or an o stands
+// between it and the cursor, joining the verb to the clause of the
+// sentence's verb, not to the relative's (Dis-me el que vols i te'l porte:
+// Dime lo que quieres y te lo traigo).
+bool JoinedAfterRelativeOfItsOwn();
 
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.

@@ -752,6 +752,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Vull que sàpies que pense en tu i que t'enyore."),
        U8(u8"Quiero que sepas que pienso en ti y que te añoro.")},
       {"No crec que vinga i que m'ajude.", "No creo que venga y que me ayude."},
+      // but "i" after a relative of its own joins the sentence's clause
+      {"Dis-me el que vols i te'l porte.", "Dime lo que quieres y te lo llevo."},
+      {"Fes el que vulgues i jo ho pague.", "Haz lo que quieras y yo lo pago."},
       {"No crec que t'estime.", "No creo que te quiera."},
       {"Crec que li agrade.", "Creo que le guste."},
       // a verb that pleases or costs after its dative pronoun, no subject
