@@ -291,6 +291,35 @@ bool NounOrNameAt(long k) {
          zuncorr::VerMayuscula(word) == host::TL_PRIMERAMAYUS;
 }
 
+// How many words after the subject's noun, of its complement and a "no",
+// may stand before its verb.
+constexpr long kAfterTheSubjectReach = 4;
+// The Catalan words that open the complement of a noun, the noun after them
+// no verb (la reunió de pares; els veïns del barri).
+constexpr std::string_view kComplementOpeners[] = {"de", "del", "dels"};
+static_assert(std::ranges::is_sorted(kComplementOpeners));
+
+// The Catalan word `k` places from the cursor is a noun or a name that
+// opens a verb's subject, and that verb follows it, past an adjective after
+// it, a complement of de and a "no" (dilluns el metge no passa consulta;
+// dimarts els xiquets de quart aniran d'excursió).
+bool SubjectBeforeItsVerbAt(long k) {
+  if (!NounOrNameAt(k)) return false;
+  for (long j = k + 1; j <= k + 1 + kAfterTheSubjectReach; ++j) {
+    if (host::LineEndAfter(j - 1)) return false;
+    if (FiniteVerbAt(j)) return true;
+    const std::string w = host::LCase(zungen::PalabraEnLista(j));
+    if (host::InList(w, kComplementOpeners)) {
+      if (std::ranges::binary_search(kArticles, std::string_view(host::LCase(zungen::PalabraEnLista(j + 1))))) ++j;
+      if (host::LineEndAfter(j) || !NounOrNameAt(++j)) return false;
+      continue;
+    }
+    const int part = zuntradi::CatalanClass(w) & 255;
+    if (w != "no" && part != host::PART_ADJ && part != host::PART_SUBSADJ) return false;
+  }
+  return false;
+}
+
 // A finite Catalan verb or the weak pronouns of one follow the weekday,
 // with "no" before them (dijous no plou); so does an article, the weak
 // pronoun of a verb after it or opening the verb's subject, a noun or a
@@ -304,7 +333,7 @@ bool VerbAfter() {
   if (std::ranges::binary_search(kWeakPronouns, std::string_view(next))) return true;
   if (std::ranges::any_of(kElidedPronouns, [&](std::string_view p) { return next.starts_with(p); })) return true;
   if (std::ranges::binary_search(kArticles, std::string_view(next)))
-    return !host::LineEndAfter(k) && (FiniteVerbAt(k + 1) || (NounOrNameAt(k + 1) && FiniteVerbAt(k + 2)));
+    return !host::LineEndAfter(k) && (FiniteVerbAt(k + 1) || SubjectBeforeItsVerbAt(k + 1));
   if (next.starts_with("l'") && NounOrNameAt(k)) return FiniteVerbAt(k + 1);
   return FiniteVerbAt(k);
 }

@@ -2115,6 +2115,10 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       // ... also before its subject or the article read as the weak pronoun
       {U8(u8"Diumenge el temps millorarà."), U8(u8"El domingo el tiempo mejorará.")},
       {U8(u8"Dilluns la Maria vindrà."), U8(u8"El lunes María vendrá.")},
+      // ... a subject with its adjective, its complement of de or a "no"
+      // before the verb
+      {U8(u8"Dijous el mercat municipal obrirà tard."), U8(u8"El jueves el mercado municipal abrirá tarde.")},
+      {U8(u8"Diumenge els veïns del barri faran festa."), U8(u8"El domingo los vecinos del barrio harán fiesta.")},
       {U8(u8"Diumenge l'equip jugarà a casa."), U8(u8"El domingo el equipo jugará en casa.")},
       {U8(u8"Diumenge el veuré."), U8(u8"El domingo lo veré.")},
       {U8(u8"Dilluns la reunió de pares."), U8(u8"Lunes la reunión de padres.")},  // no verb: bare
@@ -3398,6 +3402,9 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
 TEST(CatalanReadingsTest, ANoticeOfWhenAndWhereToCall) {
   ExpectCatalanTranslations({
       {U8(u8"Crec que divendres plourà."), U8(u8"Creo que el viernes lloverá.")},
+      {"Crec que dilluns el metge no passa consulta.", U8(u8"Creo que el lunes el médico no pasa consulta.")},
+      {U8(u8"Recordeu que dimarts els xiquets de quart aniran d'excursió."),
+       U8(u8"Recordad que el martes los niños de cuarto irán de excursión.")},
       {U8(u8"Si dijous no plou, anirem d'excursió."), U8(u8"Si el jueves no llueve, iremos de excursión.")},
       {"Vaig treballar molt i dimarts vaig descansar.", U8(u8"Trabajé mucho y el martes descansé.")},
       {U8(u8"Ho faré però dilluns ho enviaré."), U8(u8"Lo haré pero el lunes lo enviaré.")},
