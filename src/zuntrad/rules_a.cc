@@ -1126,14 +1126,34 @@ bool TrReA() {
   return NO;
 }
 
+namespace {
+
+// The Spanish word after the cursor is an infinitive, with its weak
+// pronouns or none, and a word follows it on its line (al ver el humo, al
+// oír que llamaban): no noun an infinitive spells (al poder.).
+bool InfinitiveWithItsComplementAfter() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
+  const std::string after = zungl.paltext(2);
+  if (after.empty() || !host::IsLetter(after.front())) return false;
+  zungen::ByRef one, five;
+  if (TrEsVbPron(zungl.paldic(1), one.a({""})) == SI) return one.Unpack<1>()[0].TextOr() == host::VB_INF;
+  if (TrEsVb(zungl.paldic(1), five.a({"", 0, 0, 0, ""})) == SI) return five.Unpack<5>()[0].TextOr() == host::VB_INF;
+  return false;
+}
+
+}  // namespace
+
 bool TrReAl() {
   if (RivalDativeBeforeVerb() && DropDativeOfARival()) {
     WriteCurrent("el");
     return SI;
   }
   DropPronounOfAFeelingBeforeItsSubject();
-  if (!DativeBeforeVerb() && !AccusativeOnTheVerb() && !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() &&
-      !TakenToAPersonVisited() &&
+  // An infinitive with its complement after al tells when, no person the
+  // verb before takes (se asustaron al ver el humo: es van espantar en
+  // veure el fum).
+  if (!InfinitiveWithItsComplementAfter() && !DativeBeforeVerb() && !AccusativeOnTheVerb() &&
+      !ImpersonalDativeBeforeQue() && !ThingSentAfterThePerson() && !TakenToAPersonVisited() &&
       (V1VerbBefore() || TrReCDPers() || RivalAfterAContest() || (CoordinatedPersonalObject() && PersonAfter()))) {
     WriteCurrent("el");
     return SI;

@@ -8160,6 +8160,9 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Le preocupaban los exámenes a su madre."), U8(u8"Preocupaven els exàmens a la seva mare.")},
       {U8(u8"Le molestaba el ruido a mi padre."), "Molestava el soroll al meu pare."},
       {U8(u8"Les asusta la tormenta a los niños."), "Espanta la tempesta als nens."},
+      // al before an infinitive and its complement tells when, no person
+      {U8(u8"Se asustaron al ver el humo."), "Es van espantar en veure el fum."},
+      {U8(u8"Se sorprendió al oír la noticia."), U8(u8"Es va sorprendre en sentir la notícia.")},
       {U8(u8"Le preocupa la salud de su hijo a Marta."), "Preocupa la salut del seu fill a Marta."},
       {U8(u8"A mi madre le conocí en Madrid."), U8(u8"A la meva mare la vaig conèixer a Madrid.")},
       {"Quiero verle la cara.", "Vull veure-li la cara."},  // la cara is the object
