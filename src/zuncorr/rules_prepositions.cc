@@ -872,6 +872,29 @@ bool NombreFemenino(std::string_view pal) {
 
 namespace {
 
+// The words before a verb that are its direct object (ho pensaré amb ell:
+// together with him, not of him).
+constexpr std::string_view kObjetoDirecto[] = {"el", "els", "ho", "la", "les"};
+static_assert(std::ranges::is_sorted(kObjetoDirecto));
+// The same attached to the verb, after it.
+constexpr std::string_view kObjetoDirectoTras[] = {"'l", "'ls", "-ho", "-la", "-les", "-lo", "-los"};
+
+// The verb before the cursor has its direct object in a weak pronoun
+// already, before it, elided onto it, before its auxiliary or attached
+// after it: the a after it brings where the object goes or to whom (l'he
+// d'acompanyar al metge, la vaig acompanyar al metge, acompanya'l al
+// metge), no object of its own.
+bool ObjetoDebilDelVerbo() {
+  const std::string verbo = host::LCase(zungl.paltext(-1));
+  if (verbo.starts_with("l'") ||
+      std::ranges::any_of(kObjetoDirectoTras, [&](std::string_view e) { return verbo.ends_with(e); }))
+    return true;
+  if (SignoOFin(-2)) return false;
+  const long k = InList(zungl.paldic(-2), kPastAuxiliaries) ? -3 : -2;
+  const std::string antes = host::LCase(TextoEn(k));
+  return InList(antes, kObjetoDirecto) || antes.starts_with("l'");
+}
+
 // The word before is faltar of trobar a faltar, whose object is what one
 // misses, a person as well (trobo a faltar el pare).
 constexpr std::string_view kTrobar[] = {"trobar"};
@@ -894,7 +917,7 @@ bool CoReAl() {
   // port, porta: va matar al carrer), so the class alone tells.
   const std::string& p1 = zungl.paltext(-1);
   const auto art = std::ranges::find(kContraccionesDeA, zungl.paldic(0), &ContraccionDeA::contraccion);
-  if (art == std::end(kContraccionesDeA) || SignoOFin(-1) || ReflexivoDelVerbo(-1) ||
+  if (art == std::end(kContraccionesDeA) || SignoOFin(-1) || ReflexivoDelVerbo(-1) || ObjetoDebilDelVerbo() ||
       !SerDesde(1, NombreDeClaseDeSer) ||
       !(EsVerboVc1(zungl.paldic(-1)) || EsVerboVc1n(zungl.paldic(-1)) || TrasTrobarAFaltar()))
     return AvisoRegla("CoReAl");
@@ -975,11 +998,6 @@ constexpr std::string_view kPronombresFuertes[] = {"això", "allò",      "ell",
                                                    "mi",   "nosaltres", "tu",  "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kPronombresFuertes));
 constexpr std::string_view kPensar[] = {"pensar"};
-
-// The words before a verb that are its direct object (ho pensaré amb ell:
-// together with him, not of him).
-constexpr std::string_view kObjetoDirecto[] = {"el", "els", "ho", "la", "les"};
-static_assert(std::ranges::is_sorted(kObjetoDirecto));
 
 // amb after a form of pensar, before a strong pronoun that is what one
 // thinks of (penso amb tu: penso en tu), with no object of its own before

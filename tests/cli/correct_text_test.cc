@@ -1028,6 +1028,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
        "-:1:6: Error de sintaxi [veure al] -> veure la\n-:1:26: Error de sintaxi [avisar als] -> avisar les\n"},
       {U8(u8"Trobo a faltar al pare.\n"), U8(u8"-:1:9: Error de sintaxi [faltar al] -> faltar el\n")},
       {U8(u8"Va matar al carrer i ho vaig veure al port.\n"), ""},
+      // a weak pronoun the verb has for its object leaves al bringing where
+      // or to whom
+      {U8(u8"Vull que l'acompanyes al metge i el vaig veure al metge.\n"), ""},
+      {U8(u8"Acompanya-la al metge.\n"), ""},
       // de que after a noun that opens the clause, and after the noun a
       // relative tells of.
       {U8(u8"Tinc la sensació de que parla massa.\n"), U8(u8"-:1:18: Error de sintaxi [de que] -> que\n")},
