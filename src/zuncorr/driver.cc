@@ -137,17 +137,22 @@ bool Reportable() {
 }
 
 // The Spanish neuter article lo before a relative or an adjective, which
-// Catalan writes el (lo que vull: el que vull; lo millor: el millor).  Lo
-// before a verb is the pronoun, which the pronoun check reports; before a
-// vowel or an h the article is elided into the next word (lo altre:
-// l'altre), which one word put in place of lo cannot give.
+// Catalan writes el (lo que vull: el que vull; lo millor: el millor; lo bo:
+// el bo), and before de and the adverbs of degree (lo de menys: el de menys;
+// lo més important: el més important).  Lo before a verb is the pronoun,
+// which the pronoun check reports; before a vowel or an h the article is
+// elided into the next word (lo altre: l'altre), which one word put in place
+// of lo cannot give.
 constexpr std::string_view kVocalesOH = "aàáeèéiíïoòóuúüh";
+constexpr std::string_view kTrasLoNeutro[] = {"de", "menys", "més", "que"};
+static_assert(std::ranges::is_sorted(kTrasLoNeutro));
 bool ArticuloNeutroCastellano() {
   if (!host::EqualIgnoringCase(zungl.paltext(0), "lo")) return false;
   const std::string siguiente = PalabraDic(1);
   if (siguiente.empty() || kVocalesOH.find(siguiente.front()) != std::string_view::npos) return false;
-  if (siguiente == "que") return true;
-  return TieneLectura(siguiente, host::PART_ADJ) && !EsFormaVerbal(siguiente);
+  if (InList(siguiente, kTrasLoNeutro)) return true;
+  return (TieneLectura(siguiente, host::PART_ADJ) || TieneLectura(siguiente, host::PART_SUBSADJ)) &&
+         !EsFormaVerbal(siguiente);
 }
 
 // An elided me, te or se written together with en and the verb after it

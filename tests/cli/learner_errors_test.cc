@@ -199,6 +199,9 @@ TEST(LearnerErrorsTest, TheSpanishNeuterLoBeforeARelativeOrAnAdjectiveIsOfferedE
   const Case kCases[] = {
       {U8(u8"Això és lo que vull.\n"), "-:1:9: Paraula no reconeguda [lo] -> el\n"},
       {U8(u8"Lo millor és esperar.\n"), "-:1:1: Paraula no reconeguda [Lo] -> El\n"},
+      // ... also before an adjective that is a noun too, and before de
+      {U8(u8"Lo bo és que ningú ho sap.\n"), "-:1:1: Paraula no reconeguda [Lo] -> El\n"},
+      {U8(u8"Això és lo de menys.\n"), U8(u8"-:1:9: Paraula no reconeguda [lo] -> el\n")},
       // after se, the verb sé with its relative
       {"No se lo que vols.\n", U8(u8"-:1:4: Locució incorrecta [se lo que] -> sé el que\n")},
       {"No se el que vols.\n", U8(u8"-:1:4: Error de sintaxi [se] -> sé\n")},
