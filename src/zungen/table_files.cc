@@ -599,9 +599,9 @@ namespace {
 
 // The tables that get a row list, by their name after the set's letter.
 constexpr std::string_view kRowListed[] = {"frfetes_IdOri",         "metabas_IdMeta",        "metaflex_IdMetaFlex",
-                                           "oriflex_IdOriFlex",     "padubt_PaClau",         "pron_VeuPos",
-                                           "pronerr_VeuPos",        "regles_PaClauRegla",    "vbmodcas_ModelPersona",
-                                           "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
+                                           "motserr_VeuErr",        "oriflex_IdOriFlex",     "padubt_PaClau",
+                                           "pron_VeuPos",           "pronerr_VeuPos",        "regles_PaClauRegla",
+                                           "vbmodcas_ModelPersona", "vbmodval_ModelPersona", "vbmodvalv_ModelPersona"};
 static_assert(std::ranges::is_sorted(kRowListed));
 
 // The row list of the table at `path` as WriteRowLists writes it; "" when it

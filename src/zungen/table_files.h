@@ -159,8 +159,8 @@ void UnmapIndexKeys(IndexKeys& keys);
 // Beside them, WriteManifest writes the row list of each table whose rows
 // those indexes name (the forms, the lemmas, the verb models' persons), of
 // the set phrases, whose rows each word's first sight reads by its key, and
-// of the doubtful words, the rules and the weak pronouns, whose keys tell
-// most words have none,
+// of the doubtful words, the rules, the weak pronouns and the words Catalan
+// does not write, whose keys tell most words have none,
 // "d_metaflex_IdMetaFlex.rows" for "d_metaflex_IdMetaFlex.db": a line "rows
 // ID WIDTH COUNT BYTES", ID the id of the table's file, then its COUNT rows
 // in the table's order, each its key filled out to WIDTH bytes with NUL

@@ -181,18 +181,19 @@ TEST(TableFilesTest, ARowListHoldsTheRowsOfItsTableInKeyOrder) {
   EXPECT_EQ(texts_end + 4 * 256 + (3 * 10 * 10 * 10 + 1) * 4, all.size());
   EXPECT_EQ(sources.back(), all.substr(texts_end - sources.back().size(), sources.back().size()));
   // Only the tables whose rows the listed indexes name, the set phrases,
-  // the doubtful words, the rules and the weak pronouns get one; an empty
-  // one too.
+  // the doubtful words, the rules, the weak pronouns and the words Catalan
+  // does not write get one; an empty one too.
   EXPECT_EQ("rows " + InspectTable(set.File("d_metabas_IdMeta.db")).id + " 1 0 0\n", read("d_metabas_IdMeta.rows"));
   EXPECT_TRUE(fs::exists(set.File("d_vbmodcas_ModelPersona.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_metaflex_IdMetaFlex.rows")));
   EXPECT_TRUE(fs::exists(set.File("d_frfetes_IdOri.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_frfetes_IdOri.rows")));
-  // The doubtful words, the rules and the weak pronouns too: their keys
-  // tell most words have none.
+  // The doubtful words, the rules, the weak pronouns and the words Catalan
+  // does not write too: their keys tell most words have none.
   EXPECT_TRUE(fs::exists(set.File("d_padubt_PaClau.rows")));
   EXPECT_TRUE(fs::exists(set.File("i_regles_PaClauRegla.rows")));
   EXPECT_TRUE(fs::exists(set.File("d_pronerr_VeuPos.rows")));
+  EXPECT_TRUE(fs::exists(set.File("d_motserr_VeuErr.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_oriflex_VeuOri.rows")));
   EXPECT_FALSE(fs::exists(set.File("d_sepsil_IdMetaFlex.rows")));
   // The set phrases get the columns of their rows that a word's first
