@@ -83,6 +83,7 @@ void Caches::ForgetDirection() {
   target_verbs.clear();
   target_verb_lemmas.clear();
   source_verbs.clear();
+  source_verb_lemmas.clear();
   form_readings.clear();
   noun_inflections.clear();
   form_lemmas.clear();

@@ -438,6 +438,12 @@ struct Caches {
   // source form and lemma tables are opened to be read: the translation's
   // rules ask it of the words around each word again and again.
   TextMap<TargetVerb> source_verbs;
+  // The Part and TipoVb of the first verb row of a source infinitive's
+  // entry, by the infinitive, none when it is no source form or its entry
+  // holds no verb row, kept while the same tables are only read: TrEsVb
+  // takes its readings from them, and the forms of one verb are met again
+  // and again.
+  TextMap<std::optional<std::array<Value, 2>>> source_verb_lemmas;
   // The lemmas a target-language form belongs to, in the order its form
   // rows stand (homographs.h): the agreement of a phrase asks the classes of
   // the same words many times a sentence.

@@ -69,11 +69,6 @@ class Clave {
   std::string largo_;
 };
 
-std::array<Value, 5> Lectura(const zuncorr::VbLecturas& l, int i, const RSet& lema,
-                             std::string inf) {
-  return {Value(l.pers[i]), Value(l.modelo[i]), lema("Part"), lema("TipoVb"), Value(std::move(inf))};
-}
-
 // The lemmas of the verbs of model `modelo` whose infinitive `inf` is a
 // target form: for each form row of `inf`, the first of its lemma rows that
 // is a verb of that model, if any.
@@ -134,21 +129,40 @@ std::vector<Value>& Cinco(zungen::ByRef& t) {
 }
 
 
-// TrEsVb's answer as the tables give it: whether `pal` is a verb form, and
-// the last reading taken.
-host::TargetVerb LeeVerboOrigen(std::string_view pal) {
-  host::TargetVerb hecha;
+// The Part and TipoVb of the first verb row of the source entry of the
+// infinitive `inf`; none when it is no source form or the entry holds no
+// verb row.
+std::optional<std::array<Value, 2>> LeeVerboDeInfinitivo(const std::string& inf) {
   zungen::KeptRSet kept_formas("TrEsVb formas", zungl.bd_oriflex_VeuOri);
   zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lemas("TrEsVb lemas", zungl.bd_metabas_IdOri);
   zungen::RSet& lemas = *kept_lemas;
+  if (!SeekPalabra(formas, inf, "VeuOri") || !PrimerVerboOrigen(formas, lemas)) return std::nullopt;
+  return std::array<Value, 2>{lemas("Part"), lemas("TipoVb")};
+}
+
+// TrEsVb's answer as the tables give it: whether `pal` is a verb form, and
+// the last reading taken.  The verb of each infinitive is kept while the
+// tables are only read (zungl.caches.source_verb_lemmas), as `kept` tells.
+host::TargetVerb LeeVerboOrigen(std::string_view pal, bool kept) {
+  host::TargetVerb hecha;
   zuncorr::VbLecturas l;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodori, pal, l)) {
+    auto& verbos = zungl.caches.source_verb_lemmas;
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
       std::string inf = l.raiz[i] + l.terminf[i];
-      if (!SeekPalabra(formas, inf, "VeuOri")) continue;
-      if (!PrimerVerboOrigen(formas, lemas)) continue;
-      hecha.reading = Lectura(l, i, lemas, std::move(inf));
+      std::optional<std::array<Value, 2>> leido;
+      const std::optional<std::array<Value, 2>>* verbo = &leido;
+      if (!kept) {
+        leido = LeeVerboDeInfinitivo(inf);
+      } else if (const auto it = verbos.find(inf); it != verbos.end()) {
+        verbo = &it->second;
+      } else {
+        verbo = &host::Keep(verbos, inf, LeeVerboDeInfinitivo(inf));
+      }
+      if (!*verbo) continue;
+      hecha.reading = std::array<Value, 5>{Value(l.pers[i]), Value(l.modelo[i]), (**verbo)[0], (**verbo)[1],
+                                           Value(std::move(inf))};
       hecha.verb = host::SI;
     }
   }
@@ -165,12 +179,12 @@ bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
   const host::TargetVerb* hecha = nullptr;
   host::TargetVerb leida;
   if (!caches.seekable.contains(zungl.bd_oriflex_VeuOri) || !caches.seekable.contains(zungl.bd_metabas_IdOri)) {
-    leida = LeeVerboOrigen(pal);
+    leida = LeeVerboOrigen(pal, false);
     hecha = &leida;
   } else if (const auto it = caches.source_verbs.find(pal); it != caches.source_verbs.end()) {
     hecha = &it->second;
   } else {
-    hecha = &host::Keep(caches.source_verbs, pal, LeeVerboOrigen(pal));
+    hecha = &host::Keep(caches.source_verbs, pal, LeeVerboOrigen(pal, true));
   }
   if (hecha->reading) std::ranges::copy(*hecha->reading, dada.begin());
   return hecha->verb;

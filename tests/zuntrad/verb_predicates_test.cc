@@ -67,7 +67,8 @@ TEST(TrEsVbTest, NoLeavesTheCellAsItCame) {
 
 // The answer is that of the tables open, however often a word is asked and
 // whatever cell it is asked with: a set opened after the first holds a
-// Spanish bailar, and its forms are then read as that verb's.
+// Spanish bailar, and its forms are then read as that verb's, and a second
+// entry of cantar, whose verb row is then the first of the infinitive's.
 TEST(TrEsVbTest, AnswersFromTheTablesOpenAskedOnceOrAgain) {
   const Cell earlier = Reading("PRI3", 1, 32, "cantar");
   const Cell kCantaba = Reading("IMI3", 1, testing_host::kTipoVbCantar, "cantar");
@@ -86,14 +87,16 @@ TEST(TrEsVbTest, AnswersFromTheTablesOpenAskedOnceOrAgain) {
     }
   }
   VerbRows extra;
-  extra.oriflex = "{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'bailar'}\n";
-  extra.metabas = "{'IdMeta': 14, 'IdOri': 103, 'Part': PART_VERB, 'ModelVbOri': 1, 'TipoVb': 7}\n";
+  extra.oriflex = "{'IdOri': 103, 'Flexio': 0, 'VeuOri': 'bailar'}\n"
+                  "{'IdOri': 99, 'Flexio': 0, 'VeuOri': 'cantar'}\n";
+  extra.metabas = "{'IdMeta': 14, 'IdOri': 103, 'Part': PART_VERB, 'ModelVbOri': 1, 'TipoVb': 7}\n"
+                  "{'IdMeta': 15, 'IdOri': 99, 'Part': PART_VERB, 'ModelVbOri': 1, 'TipoVb': 9}\n";
   VerbFixture fixture(extra);
   zungen::ByRef t;
   EXPECT_TRUE(TrEsVb("bailaba", t.a(kEmpty)));
   EXPECT_EQ(Reading("IMI3", 1, 7, "bailar"), t.r());
   EXPECT_TRUE(TrEsVb("cantaba", t.a(kEmpty)));
-  EXPECT_EQ(kCantaba, t.r());
+  EXPECT_EQ(Reading("IMI3", 1, 9, "cantar"), t.r());
 }
 
 TEST(TrEsVbTest, ACellOfAnotherLengthFails) {
