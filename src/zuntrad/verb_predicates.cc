@@ -128,7 +128,6 @@ std::vector<Value>& Cinco(zungen::ByRef& t) {
   return t.tupla;
 }
 
-
 // The Part and TipoVb of the first verb row of the source entry of the
 // infinitive `inf`; none when it is no source form or the entry holds no
 // verb row.
