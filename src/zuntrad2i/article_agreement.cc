@@ -4,6 +4,7 @@
 // it over here.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -499,36 +500,53 @@ std::pair<std::string, std::string> VerbReading(std::string_view verb) {
 
 bool IsParticiple(const std::string& person) { return person.starts_with(host::VB_PRT); }
 
+// One form row of `low` read by SeekAdjective: its lemma's class `part`
+// (the low 8 bits), its inflection `flex` and its lemma `idmeta`, taken into
+// `word` when it is an adjective's.  False when the word is then none of a
+// single gender and number.
+bool TakeAdjectiveRow(Agreeing& word, bool& number_seen, int part, std::int64_t flex, const host::Value& idmeta) {
+  if (part != host::PART_ADJ && part != host::PART_SUBSADJ) return true;
+  if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+    return false;
+  const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
+  if (number_seen && plural != word.plural) return false;
+  number_seen = true;
+  word.plural = plural;
+  word.gender =
+      Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine : Gender::kFeminine);
+  if (word.idmeta.IntOr() == 0) word.idmeta = idmeta;
+  return true;
+}
+
 // The word `low` (lower case) as the form and lemma tables read it as an
 // adjective: of a single gender and number (blanca, generados), kNone for a
 // form of both genders (útil, verde) or of another inflection; nullopt when
-// they hold no adjective of that form.
+// they hold no adjective of that form.  A word no longer than a key is read
+// from the readings of the set's file of forms when it has one: its form
+// rows are those the file lists, as none of their texts has blanks around it.
 std::optional<Agreeing> SeekAdjective(const std::string& low) {
   Agreeing word;
-  const zungen::KeptRSet kept_forms("AgreeingWord forms", zungl.bd_metaflex_Veu);
-  const zungen::KeptRSet kept_lemmas("AgreeingWord lemmas", zungl.bd_metabas_IdMeta);
-  RSet& forms = *kept_forms;
-  RSet& lemmas = *kept_lemmas;
   bool number_seen = false;
-  forms.Seek({low});
-  for (; !forms.eof && forms("Veu").TextOr() == low; forms.MoveNext()) {
-    lemmas.Seek({forms("IdMeta")});
-    const int part = lemmas.noesta ? 0 : zungen::Int(lemmas, "Part") & 255;
-    if (part == host::PART_ADJ || part == host::PART_SUBSADJ) {
-      const int flex = zungen::Int(forms, "Flexio");
-      if (flex != host::FLX_MSIN && flex != host::FLX_FSIN && flex != host::FLX_MPLU && flex != host::FLX_FPLU)
+  std::optional<std::vector<host::FormReading>> listed;
+  if (low.size() <= zungen::kKeyTextWidth) listed = zuncorr::FormReadingsOfFile(low);
+  if (listed) {
+    for (const host::FormReading& r : *listed)
+      if (!TakeAdjectiveRow(word, number_seen, r.part, r.flexio, r.id_meta)) return Agreeing{};
+  } else {
+    const zungen::KeptRSet kept_forms("AgreeingWord forms", zungl.bd_metaflex_Veu);
+    const zungen::KeptRSet kept_lemmas("AgreeingWord lemmas", zungl.bd_metabas_IdMeta);
+    RSet& forms = *kept_forms;
+    RSet& lemmas = *kept_lemmas;
+    forms.Seek({low});
+    for (; !forms.eof && forms("Veu").TextOr() == low; forms.MoveNext()) {
+      lemmas.Seek({forms("IdMeta")});
+      const int part = lemmas.noesta ? 0 : zungen::Int(lemmas, "Part") & 255;
+      if (!TakeAdjectiveRow(word, number_seen, part, zungen::Int(forms, "Flexio"), forms("IdMeta")))
         return Agreeing{};
-      const bool plural = flex == host::FLX_MPLU || flex == host::FLX_FPLU;
-      if (number_seen && plural != word.plural) return Agreeing{};
-      number_seen = true;
-      word.plural = plural;
-      word.gender = Add(word.gender, flex == host::FLX_MSIN || flex == host::FLX_MPLU ? Gender::kMasculine
-                                                                                       : Gender::kFeminine);
-      if (word.idmeta.IntOr() == 0) word.idmeta = forms("IdMeta");
+      // The rows of the form are those under its key: the row after them is
+      // not read.
+      if (forms.NextLeavesKey()) break;
     }
-    // The rows of the form are those under its key: the row after them is
-    // not read.
-    if (forms.NextLeavesKey()) break;
   }
   if (!number_seen) return std::nullopt;
   return word.gender == Gender::kBoth ? Agreeing{} : word;

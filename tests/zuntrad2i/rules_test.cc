@@ -11,6 +11,7 @@
 
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/verb_readings.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
@@ -389,6 +390,26 @@ TEST_F(RuleTest, AnAdjectivePastAComplementTakesTheGenderOfTheHead) {
       {"la señal de parque [lento]", "el senyal de parc lent", "la señal de parque [lento]"},
       {"el parque de parque [rápida]", "el parc de parc ràpida", "el parque de parque [rápida]"},
       {"la señal de icono [rápida]", "el senyal de icona ràpida", "la señal de icono [rápido]"},  // the nearer one
+  };
+  ExpectSourced(kCases, Tr2iConcordAdjetivo);
+}
+
+// An adjective is read in small letters from the set's file of form
+// readings when it has one, as the tables would read it: a made-up entry
+// (rápida a masculine form of rápido) shows the file is read, written in
+// capitals or not; an entry without the lemma ids (lento made feminine) has
+// the tables read.
+TEST_F(RuleTest, AnAdjectiveIsReadFromTheSetsFileOfForms) {
+  Db* const forms[] = {host::zungl.bd_metaflex_Veu, host::zungl.bd_metabas_IdMeta};
+  const std::string adjective = std::to_string(host::PART_ADJ) + zuncorr::kField;
+  zuncorr::WriteEntries(dictionary_.folder(), forms,
+                        {{"lento", adjective + std::to_string(host::FLX_FSIN) + zuncorr::kReading},
+                         {"rápida", adjective + std::to_string(host::FLX_MSIN) + zuncorr::kField + "51" +
+                                        zuncorr::kReading}});
+  const SourceCase kCases[] = {
+      {"el icono [rápida]", "la icona ràpida", "el icono [rápida]"},
+      {"EL ICONO [RÁPIDA]", "LA ICONA RÀPIDA", "EL ICONO [RÁPIDA]"},
+      {"la señal [lento]", "el senyal lent", "la señal [lenta]"},
   };
   ExpectSourced(kCases, Tr2iConcordAdjetivo);
 }

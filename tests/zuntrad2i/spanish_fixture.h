@@ -43,6 +43,8 @@ class SpanishDictionary {
   ~SpanishDictionary();
   SpanishDictionary(const SpanishDictionary&) = delete;
   SpanishDictionary& operator=(const SpanishDictionary&) = delete;
+  // The folder of its tables, where the files built beside them go.
+  const std::string& folder() const { return tables_.folder(); }
 
  private:
   testing_host::FixtureTables tables_;
