@@ -199,18 +199,27 @@ std::size_t WriteFormReadings(const std::string& folder) {
   std::map<std::string, std::string> entradas;
   for (const std::string& pal : palabras) {
     // Each reading with its lemma's id, which the later passes of
-    // translation read; an id that is no number is left out.
-    std::string entrada;
-    LeeFilas(pal, [&entrada](const zungen::RSet& formas, const zungen::RSet& lemas) {
-      entrada += std::to_string(static_cast<int>(zungen::Int(lemas, "Part")));
-      entrada += kField;
-      entrada += std::to_string(static_cast<int>(zungen::Int(formas, "Flexio")));
-      if (const host::Value& id = formas("IdMeta"); id.IsInt()) {
+    // translation read: only where an id is a number and every row holds
+    // the word exactly (no capital, no blank around it), so that a search
+    // of the rows of the word as written reads the same rows.
+    std::string entrada, sin_ids;
+    bool ids = true;
+    LeeFilas(pal, [&](const zungen::RSet& formas, const zungen::RSet& lemas) {
+      std::string lectura = std::to_string(static_cast<int>(zungen::Int(lemas, "Part")));
+      lectura += kField;
+      lectura += std::to_string(static_cast<int>(zungen::Int(formas, "Flexio")));
+      sin_ids += lectura;
+      sin_ids += kReading;
+      const host::Value& id = formas("IdMeta");
+      ids = ids && id.IsInt() && formas("Veu").TextOr() == pal;
+      if (ids) {
+        entrada += lectura;
         entrada += kField;
         entrada += std::to_string(id.Int());
+        entrada += kReading;
       }
-      entrada += kReading;
     });
+    if (!ids) entrada = std::move(sin_ids);
     if (!entrada.empty()) entradas.emplace_hint(entradas.end(), pal, std::move(entrada));
   }
   const std::array<Db*, 2> tablas = TablasDeLecturas();

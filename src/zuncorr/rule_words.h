@@ -136,8 +136,9 @@ std::size_t WriteFormReadings(const std::string& folder);
 // translation read them (zuntrad2::FormHeldAs: the class in the low 8 bits,
 // the lemma's id, the inflection), in the order stored, from the file that
 // WriteFormReadings wrote; nullopt where the file does not answer (a word
-// with a capital, a set without the file or with one written without the
-// ids, tables that are not only read), and the tables are to be read.
+// with a capital, a set without the file, an entry without the ids, which
+// the file gives only of a word all of whose rows hold it exactly, tables
+// that are not only read), and the tables are to be read.
 std::optional<std::vector<host::FormReading>> FormReadingsOfFile(std::string_view pal);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);

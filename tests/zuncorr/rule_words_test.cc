@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,6 +141,31 @@ TEST_F(LecturasTest, AWordInSmallLettersIsAnsweredByTheFileTheSetsBuilderWorkedO
     }
     EXPECT_EQ(c.want, Lecturas(c.pal));
   }
+}
+
+// The file gives the lemma ids of a word whose rows all hold it exactly, as
+// translation reads them; a word with a row that holds it with a blank
+// after it (rata), or with a capital, has the tables read.
+TEST_F(LecturasTest, TheFileGivesTheLemmaIdsOfAWordWhoseRowsHoldItExactly) {
+  testing_host::FixtureTables tables({{"d_metabas_IdMeta", kLemasDeGat},
+                                      {"d_metaflex_IdMetaFlex",
+                                       "{'IdMeta': 1, 'Flexio': FLX_MSIN, 'Veu': 'gat'}\n"
+                                       "{'IdMeta': 2, 'Flexio': FLX_FSIN, 'Veu': 'gat'}\n"
+                                       "{'IdMeta': 2, 'Flexio': FLX_MPLU, 'Veu': 'rata '}\n"}});
+  EXPECT_EQ(2U, WriteFormReadings(tables.folder()));
+  const std::optional<std::vector<host::FormReading>> gat = FormReadingsOfFile("gat");
+  ASSERT_TRUE(gat.has_value());
+  ASSERT_EQ(2U, gat->size());
+  EXPECT_EQ(host::PART_SUBS, (*gat)[0].part);
+  EXPECT_EQ(1, (*gat)[0].id_meta.IntOr(0));
+  EXPECT_EQ(host::FLX_MSIN, (*gat)[0].flexio);
+  EXPECT_EQ(host::PART_ADJ, (*gat)[1].part);
+  EXPECT_EQ(2, (*gat)[1].id_meta.IntOr(0));
+  EXPECT_EQ(host::FLX_FSIN, (*gat)[1].flexio);
+  EXPECT_EQ((std::vector<Lectura>{{host::PART_ADJ, host::FLX_MPLU}}), Lecturas("rata"));
+  EXPECT_FALSE(FormReadingsOfFile("rata").has_value());
+  EXPECT_FALSE(FormReadingsOfFile("Gat").has_value());
+  EXPECT_TRUE(FormReadingsOfFile("gos")->empty());
 }
 
 }  // namespace
