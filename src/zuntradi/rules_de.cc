@@ -117,6 +117,25 @@ bool HarmDoneTo() {
   return true;
 }
 
+// The Spanish verb of playing, which the sport or the place on the team
+// after it and then al and a name with its capital make the club one plays
+// for (juga a bàsquet al Joventut: juega al baloncesto en el Joventut; juga
+// de porter al Barça: juega de portero en el Barça); al right after it is
+// the game, which a name may be too (juguen al Monopoly); how far back it
+// is sought, over the sport.
+constexpr std::string_view kJugar = "jugar";
+constexpr long kPlayingReach = 3;
+
+bool ClubPlayedFor() {
+  if (host::LineEndAfter(0) || host::CasePattern(zungl.paltext(1)) != host::TL_PRIMERAMAYUS) return false;
+  for (long k = -1; k >= -kPlayingReach; --k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || host::LineEndAfter(k) || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (SpanishVerb(word).infinitive == kJugar) return k < -1;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PlaceAfterAPossessiveAhead() {
@@ -130,6 +149,10 @@ bool TriReAl() {
   if (AfterAPhraseOfSupport()) return NO;  // a person supported, no place
   if (HarmDoneTo() || AfterDeCara()) return NO;
   const zuntrad::PartFlexio next = CatalanWord(1);
+  if (host::EqualIgnoringCase(zungl.paldic(0), "al") && ClubPlayedFor()) {
+    WriteInCase("en el", zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (TalkingThroughAPhone()) {
     WriteInCase("por " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
     return SI;

@@ -643,6 +643,10 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Sap jugar a escacs.", "Sabe jugar al ajedrez."},
       {U8(u8"Jugàvem a cartes a l'ombra."), U8(u8"Jugábamos a las cartas a la sombra.")},  // and the game of the table
       {"La canalla juga al pati.", U8(u8"La chiquillería juega en el patio.")},  // the children, not the rabble
+      // after the sport or the place on the team, al and a name is the club
+      {U8(u8"El meu cosí juga a bàsquet al Joventut de Badalona."),
+       U8(u8"Mi primo juega al baloncesto en el Joventut de Badalona.")},
+      {U8(u8"Juga de porter al Barça."), U8(u8"Juega de portero en el Barça.")},
       {"Una rodanxa de llimona.", U8(u8"Una rodaja de limón.")},
       {"Eixuga els plats.", "Seca los platos."},
       {U8(u8"Té les galtes vermelles."), "Tiene las mejillas rojas."},
