@@ -474,8 +474,9 @@ void NounAfterHalf(RSet& forms, std::string_view pal) {
 namespace {
 
 // The Spanish verbs of liking, which take an infinitive for what one likes
-// doing, and the quantifiers that grade them there.
-constexpr std::string_view kVerbsOfLiking[] = {"apetecer", "encantar", "gustar"};
+// doing, and costar, for what one finds hard doing (li costa molt menjar:
+// le cuesta mucho comer), and the quantifiers that grade them there.
+constexpr std::string_view kVerbsOfLiking[] = {"apetecer", "costar", "encantar", "gustar"};
 constexpr auto& kDegreeOfLiking = zuntrad::kSpanishMuch;
 static_assert(std::ranges::is_sorted(kVerbsOfLiking));
 
@@ -523,13 +524,31 @@ bool AfterFiniteHaber() {
   return Finite(verb) && verb.infinitive == kHaber;
 }
 
+// The Catalan words of an amount before a noun (massa menjar, prou
+// esmorzar), and the Spanish verbs whose object that amount is: what one
+// makes, has or there is.
+constexpr std::string_view kCatalanAmounts[] = {"bastant", "gaire", "massa", "molt", "poc", "prou", "tant"};
+static_assert(std::ranges::is_sorted(kCatalanAmounts));
+constexpr std::string_view kMakingOrHaving[] = {"haber", "hacer", "tener"};
+static_assert(std::ranges::is_sorted(kMakingOrHaving));
+
+// The word before the cursor was such an amount after a finite form of
+// such a verb: the cursor's infinitive is the noun of what there is (no
+// l'infinitiu of what one likes or finds hard doing: costa molt menjar).
+bool AmountMadeOrHad() {
+  if (!host::InListLowered(zungen::PalabraOri(-1), kCatalanAmounts) || host::LineEndAfter(-2)) return false;
+  const VerbReading verb = SpanishVerb(host::LCase(zungl.paldic(-2)));
+  return Finite(verb) && host::InList(verb.infinitive, kMakingOrHaving);
+}
+
 }  // namespace
 
 void NounOfAnInfinitiveAfterArticle(RSet& forms, std::string_view pal) {
   if (forms.noesta || Low(TargetClass(forms("IdOri"))) != host::PART_VERB) return;
   // What there is is the noun (hi haurà esmorzar per a tothom: habrá
-  // desayuno para todos).
-  if (AfterFiniteHaber()) {
+  // desayuno para todos), and so is how much of it one makes, has or there
+  // is (fa massa menjar: hace demasiada comida; no hi ha prou menjar).
+  if (AfterFiniteHaber() || AmountMadeOrHad()) {
     PlaceOnReading(forms, pal, IsNoun);
     return;
   }

@@ -2081,6 +2081,8 @@ TEST(CatalanReadingsTest, ASchoolNoticeOfMealsAndAnOuting) {
       // second past of the auxiliary
       {U8(u8"Va ser amable, però l'esmorzar era car."), "Fue amable, pero el desayuno era caro."},
       {U8(u8"Hi haurà esmorzar per a tothom."), U8(u8"Habrá desayuno para todo el mundo.")},  // what there is
+      {U8(u8"La meva mare sempre fa massa menjar."), U8(u8"Mi madre siempre hace demasiada comida.")},  // how much
+      {"Tenim poc menjar.", "Tenemos poca comida."},
       {U8(u8"Hi haurà sopar."), U8(u8"Habrá cena.")},
       // what is carried, and the members of its list after it
       {"Cal que els xiquets porten esmorzar, dinar i aigua.",

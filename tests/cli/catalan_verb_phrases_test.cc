@@ -1686,6 +1686,7 @@ TEST(CatalanVerbPhrasesTest, AnInfinitiveAfterAVerbOfLikingAndMolt) {
   ExpectCatalanTranslations({
       {"Li agrada molt parlar amb els clients.", "Le gusta mucho hablar con los clientes."},
       {"M'agrada molt menjar.", "Me gusta mucho comer."},
+      {"Li costa molt menjar.", "Le cuesta mucho comer."},  // what one finds hard doing
       {"M'agrada tant parlar amb tu!", U8(u8"¡Me gusta tanto hablar contigo!")},
       {"Hi ha molt menjar.", "Hay mucha comida."},
       {U8(u8"El seu parlar és dolç."), "Su habla es dulce."},
