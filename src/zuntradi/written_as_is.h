@@ -15,8 +15,9 @@ namespace zuntradi {
 // (%u, %i), the name of a variable written against "$(" or "${" ($(unit)),
 // the command after the name of a program that opens a command line (git
 // notes, «git submodule update»), a capitalised name after a title (el
-// senyor Puig, la Sra. Roca) or after Cala (Cala Millor), the scheme of an
-// address (file://),
+// senyor Puig, la Sra. Roca) or after Cala (Cala Millor), a feminine noun
+// with its capital after a masculine article, the name of a club (el
+// Joventut), the scheme of an address (file://),
 // a word of a key, a file or a host written with points (diff.submodule)
 // or the name of a function or a manual page (create(), stat(2)): see
 // zuntrad/dotted_names.h.
