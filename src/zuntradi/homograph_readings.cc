@@ -1099,13 +1099,22 @@ bool WayOfAVerbOfGoing() {
   return Finite(verb) && zungen::VerReglaPalId(verb.infinitive, "vpa");
 }
 
+// The Catalan verb of going whose Spanish past is spelt as ser's too (se'n
+// va anar: se fue), and its Spanish.
+constexpr std::string_view kAnar = "anar";
+constexpr std::string_view kIr = "ir";
+
 // The Spanish verb reading `verb` is a gerund right after a finite verb of
 // going somewhere that translates a Catalan verb (va venir corrent: vino
-// corriendo), whatever noun that Spanish form spells too (vino, the wine).
+// corriendo; se'n va anar corrent: se fue corriendo, fue read as ir's as
+// anar says), whatever noun that Spanish form spells too (vino, the wine).
 bool GerundAfterAVerbOfGoing(std::string_view verb) {
-  if (!verb.ends_with("ndo") || !CatalanVerb(host::LCase(zungen::PalabraOri(-1))).verb) return false;
+  if (!verb.ends_with("ndo")) return false;
+  const VerbReading catalan = CatalanVerb(host::LCase(zungen::PalabraOri(-1)));
+  if (!catalan.verb) return false;
   const VerbReading going = SpanishVerb(host::LCase(zungl.paldic(-1)));
-  return Finite(going) && zungen::VerReglaPalId(going.infinitive, "vpa");
+  if (!Finite(going)) return false;
+  return zungen::VerReglaPalId(catalan.infinitive == kAnar ? std::string(kIr) : going.infinitive, "vpa");
 }
 
 }  // namespace

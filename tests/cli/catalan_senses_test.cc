@@ -748,6 +748,7 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"Aigua corrent.", "Agua corriente."},
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
       {"Van cridar el nen i va venir corrent.", U8(u8"Llamaron al niño y vino corriendo.")},  // vino, the wine too
+      {"Se'n va anar corrent.", U8(u8"Se fue corriendo.")},  // fue, ser's too
       {"Tots els senyals eren vermells.", U8(u8"Todas las señales eran rojas.")},
   });
 }
