@@ -514,6 +514,25 @@ bool TriReCor() { return SenseOnTheLine(HeartWordAt, ChoirWordAt, "cors", "coro"
 
 namespace {
 
+// The Catalan masculine determiners and contractions of the article,
+// after which corb is the crow, a noun (el corb: el cuervo; un corb negre;
+// dels corbs), not the adjective of a curved thing after its noun (un camí
+// corb: un camino curvo).
+constexpr std::string_view kBeforeTheCrow[] = {"al",    "als",    "aquell", "aquells", "aquest", "aquests",
+                                               "del",   "dels",   "el",     "els",     "es",     "pel",
+                                               "pels",  "quin",   "quins",  "un",      "uns"};
+static_assert(std::ranges::is_sorted(kBeforeTheCrow));
+
+}  // namespace
+
+bool TriReCorb() {
+  if (!host::InList(CatalanAt(-1), kBeforeTheCrow) || host::LineEndAfter(-1)) return TriRePalDu();
+  WriteInCase(host::EqualIgnoringCase(zungl.paldic(0), "corbs") ? "cuervos" : "cuervo", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
+namespace {
+
 // The Catalan words that keep suport the soporte of a machine or a program:
 // the technical support and the helpdesk (el servei de suport tècnic), the
 // medium a thing is kept on (en suport paper; suport digital), the stand

@@ -72,6 +72,10 @@ bool TriReBanda();
 // translation's corazón stays.  SI when it wrote coro; otherwise the
 // doubtful words decide.
 bool TriReCor();
+// "corb" and "corbs" after a masculine determiner or a contraction of the
+// article are the crow, "cuervo" and "cuervos" (el corb: el cuervo);
+// elsewhere the doubtful words decide (un camí corb: curvo).
+bool TriReCorb();
 // "suport" and "suports" at the cursor are the Spanish "apoyo" and
 // "apoyos", the backing given to someone (gràcies pel vostre suport:
 // gracias por vuestro apoyo; ha demanat suport al govern), where no word

@@ -62,6 +62,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"cop", TriReCop},
     {"cops", TriReCop},
     {"cor", TriReCor},
+    {"corb", TriReCorb},
+    {"corbs", TriReCorb},
     {"cors", TriReCor},
     {"dalt", TriReDalt},
     {"damunt", TriReDarrere},

@@ -1022,6 +1022,9 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Agafa el camí de l'esquerra."), "Toma el camino de la izquierda."},
       // cor is the choir where its singing or rehearsal stands on its line
       {"L'assaig del cor.", "El ensayo del coro."},
+      // corb after a masculine determiner is the crow; after its noun, curved
+      {"Un corb negre volava.", "Un cuervo negro volaba."},
+      {U8(u8"La guineu va veure el corb dalt de l'arbre."), U8(u8"El zorro vio al cuervo arriba del árbol.")},
       {U8(u8"Els cors de l'església cantaven."), "Los coros de la iglesia cantaban."},
       {"El cor li bategava de pressa.", U8(u8"El corazón le latía deprisa.")},
       {"Canta amb tot el cor.", U8(u8"Canta con todo el corazón.")},
