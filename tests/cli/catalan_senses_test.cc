@@ -1769,6 +1769,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Els llibres són al seu lloc."), U8(u8"Los libros están en su lugar.")},
       {"Si jo fos al teu lloc, no hi aniria.", U8(u8"Si yo estuviera en tu lugar, no iría.")},
       {"Deixa les claus al lloc de costum.", "Deja las llaves en el lugar de costumbre."},
+      // the horizon a thing is seen on
+      {U8(u8"Hi havia un sol immens a l'horitzó."), U8(u8"Había un sol inmenso en el horizonte.")},
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
