@@ -3156,6 +3156,7 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {U8(u8"No n'hi havia prou amb les crítiques."), U8(u8"No bastaba con las críticas.")},
       {U8(u8"N'hi haurà prou de signar aquí."), U8(u8"Bastará con firmar aquí.")},
       {U8(u8"N'hi va haver prou que ho digués."), U8(u8"Bastó con que lo dijera.")},
+      {U8(u8"Em va dir que ja n'hi havia prou per avui."), U8(u8"Me dijo que ya bastaba por hoy.")},
   });
 }
 
