@@ -184,6 +184,9 @@ bool FeminineAntecedent(bool of_a_person) {
     }
     const bool name = host::LCaseChar(written[0]) != written[0] && zungen::VerReglaPalId(word, kFirstNames);
     if (InComplement(-n, name)) continue;
+    // cada before a noun of time says how often, no antecedent (la meva àvia
+    // venia cada dia i jo l'esperava: la esperaba).
+    if (word == "cada" && IsWhenNoun(zungen::PalabraOri(1 - n))) continue;
     if (of_a_person && !name && !PersonNounAt(1 - n)) continue;
     bool feminine = false;
     if (name && !zungen::VerReglaPalId(word, kFeminineFirstNames) && he_is_subject) continue;

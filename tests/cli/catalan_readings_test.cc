@@ -1605,6 +1605,9 @@ TEST(CatalanReadingsTest, AnElidedObjectTakesTheGenderOfItsAntecedent) {
        U8(u8"Pere llegó tarde. Su abuela lo esperaba en la puerta.")},
       {U8(u8"La Marta va arribar tard.\nEl seu avi l'esperava a la porta."),
        U8(u8"Marta llegó tarde.\nSu abuelo lo esperaba en la puerta.")},
+      // cada and a noun of time say how often, no antecedent
+      {U8(u8"La meva tia venia cada dia i jo l'acompanyava."), U8(u8"Mi tía venía cada día y yo la acompañaba.")},
+      {U8(u8"El veí passava cada setmana. Jo l'esperava."), U8(u8"El vecino pasaba cada semana. Yo lo esperaba.")},
       // ell as the subject stands for the man named, the pronoun for another
       {U8(u8"La Laia va trucar a en Pere. Ell l'esperava a la plaça."),
        U8(u8"Laia llamó a Pere. Él la esperaba en la plaza.")},
