@@ -195,7 +195,7 @@ std::string InflectedForm() {
   // determiner before it (els temps de resposta: los tiempos de respuesta;
   // el temps: el tiempo); with none, the entry's first.  A noun alone takes
   // that of an adjective of its line before it (nous fons: nuevos fondos;
-  // diferents tipus: diferentes tipos), but for a placeholder in capitals,
+  // diferents tipus: diferentes tipos), or after it, but for a placeholder in capitals,
   // which names itself (opcionals TIPUS i FITXER: TIPO).  An adjective is
   // left as it is: the word after it tells nothing of its noun (l'eixida
   // estàndard d'errors: la salida estándar de errores).
@@ -205,6 +205,14 @@ std::string InflectedForm() {
     if (before == 0 && (lemma("Part").IntOr() & 255) == host::PART_SUBS && !host::LineEndAfter(-1) &&
         zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_TODOMAYUS)
       before = adjective;
+    // With nothing before it, the number of an adjective right after it, of
+    // one number (fons públics: fondos públicos; llapis nous: lápices
+    // nuevos).
+    if (before == 0 && (lemma("Part").IntOr() & 255) == host::PART_SUBS && !host::LineEndAfter(0) &&
+        zuncorr::VerMayuscula(zungl.paltext(0)) != host::TL_TODOMAYUS) {
+      const zuntrad::PartFlexio next = zuntrad::TrPart(zungl.paldic(1), 0);
+      if (IsAdjective(next.part)) before = next.flexio;
+    }
     if (before != 0 && Plural(before) != Plural(flexio)) flexio = OtherNumber(flexio);
   }
   // A lemma without its base form yields its lowest-coded form.

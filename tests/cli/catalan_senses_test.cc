@@ -2644,6 +2644,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {"Els fons europeus arribaran l'any vinent.", U8(u8"Los fondos europeos llegarán el año próximo.")},
       {"Ha aprovat nous fons per a la recerca.", U8(u8"Ha aprobado nuevos fondos para la investigación.")},
       {U8(u8"El fons del mar és fosc."), "El fondo del mar es oscuro."},
+      // a noun of both numbers alone takes the number of its adjective after it
+      {U8(u8"Van desviar fons públics cap a una altra empresa."), U8(u8"Desviaron fondos públicos hacia otra empresa.")},
+      {U8(u8"Necessitem llapis nous."), U8(u8"Necesitamos lápices nuevos.")},
       {"Vam anar al casament de la meva cosina.", "Fuimos a la boda de mi prima."},
       {"Ha trigat molt a arribar.", "Ha tardado mucho en llegar."},
       {"Va trigar tant a venir que ens en vam anar.", U8(u8"Tardó tanto en venir que nos fuimos.")},
