@@ -3145,6 +3145,10 @@ TEST(CatalanReadingsTest, WhatIsLeftToDoAndWhatIsEnough) {
       {"Sense dir res.", "Sin decir nada."},
       {"Tenim moltes coses per a fer.", "Tenemos muchas cosas que hacer."},
       {"Queda molt per fer.", "Queda mucho por hacer."},
+      // so after estar, of a thing still to be done, seen or decided
+      {U8(u8"La feina encara està per fer."), U8(u8"El trabajo todavía está por hacer.")},
+      {U8(u8"Està per veure si ho aprovaran."), U8(u8"Está por ver si lo aprobarán.")},
+      {"Tot estava per decidir.", U8(u8"Todo estaba por decidir.")},
       // an infinitive that the quantity grades: the purpose
       {"Cal treballar molt per aconseguir les coses.", "Hay que trabajar mucho para conseguir las cosas."},
       {"Tinc que estudiar molt per aprovar.", "Tengo que estudiar mucho para aprobar."},
