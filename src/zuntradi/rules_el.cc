@@ -289,6 +289,12 @@ static_assert(std::ranges::is_sorted(kNeuterWholes));
 constexpr std::string_view kSerAlsoSeriar[] = {"seria", "serien", "series"};
 static_assert(std::ranges::is_sorted(kSerAlsoSeriar));
 
+// The adverbs that may stand between the adjective and its verb.
+constexpr std::string_view kAdverbsBeforeTheVerb[] = {"encara", "ja", "no", "sempre", "també"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeTheVerb));
+
+bool IsEstar(const std::string& word) { return CatalanVerb(host::LCase(word)).infinitive == "estar"; }
+
 bool IsSer(const std::string& word) {
   const std::string lower = host::LCase(word);
   return host::InList(lower, kSerAlsoSeriar) || host::InList(CatalanVerb(lower).infinitive, kCatalanSer);
@@ -308,7 +314,17 @@ bool NeuterAdjective() {
   if (first == "més" || first == "menys") ++at;
   const std::string adjective = host::LCase(zungen::PalabraEnLista(at));
   if (!host::InList(adjective, kNeuterAdjectives) || host::LineEndAfter(at - 1)) return false;
-  const std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::PalabraEnLista(at + 1));
+  std::string after = host::LineEndAfter(at) ? "" : host::LCase(zungen::PalabraEnLista(at + 1));
+  // An adverb may stand before the verb (el millor encara està per arribar;
+  // el més important no és guanyar).
+  if (host::InList(after, kAdverbsBeforeTheVerb) && !host::LineEndAfter(at + 1)) {
+    ++at;
+    after = host::LCase(zungen::PalabraEnLista(at + 1));
+  }
+  // estar per says what is still to come (el millor està per arribar: lo
+  // mejor está por llegar); estar alone may say how a person is.
+  if (IsEstar(after) && !host::LineEndAfter(at + 1) && host::LCase(zungen::PalabraEnLista(at + 2)) == "per")
+    return true;
   if (IsSer(after) || after == "que") return true;
   if (after == "va") return IsSer(zungen::Palabra(at + 2));
   if (after == "de" || after == "del") return host::InListLowered(zungen::PalabraEnLista(at + 2), kNeuterWholes);

@@ -3838,6 +3838,10 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"El més útil de tot és la llanterna."), U8(u8"Lo más útil de todo es la linterna.")},
       {U8(u8"El més senzill seria trucar-los."), U8(u8"Lo más sencillo sería llamarlos.")},  // ser, not seriar
       {U8(u8"El millor seria esperar una mica."), U8(u8"Lo mejor sería esperar un poco.")},
+      // an adverb before the verb, and estar per of what is still to come
+      {U8(u8"El més important no és guanyar."), U8(u8"Lo más importante no es ganar.")},
+      {U8(u8"El pitjor encara va ser la tornada."), U8(u8"Lo peor todavía fue la vuelta.")},
+      {U8(u8"El millor està per arribar."), U8(u8"Lo mejor está por llegar.")},
       {U8(u8"Aquest paisatge és el més bonic que he vist."), U8(u8"Este paisaje es lo más bonito que he visto.")},
       {U8(u8"El bo del cas és que va guanyar."), U8(u8"Lo bueno del caso es que ganó.")},
       {U8(u8"El millor que pots fer és callar."), "Lo mejor que puedes hacer es callar."},
