@@ -678,6 +678,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {U8(u8"Vine a sopar demà al vespre."), U8(u8"Ven a cenar mañana por la noche.")},
       {"A les vuit del vespre.", "A las ocho de la tarde."},
       {"Arribarem cap a les deu del vespre.", "Llegaremos hacia las diez de la noche."},  // ten is of the night
+      {U8(u8"El partit serà a les nou del vespre."), U8(u8"El partido será a las nueve de la noche.")},  // so is nine
+      {"Vindran cap a les nou del vespre.", U8(u8"Vendrán hacia las nueve de la noche.")},
       {"Treballarem fins a les onze del vespre.", "Trabajaremos hasta las once de la noche."},
       {"Bon vespre a tothom.", "Buenas noches a todos."},
       {"Talla les patates a daus.", "Corta las patatas en dados."},
@@ -1914,6 +1916,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Cal menejar-ho bé."), "Hay que menearlo bien."},
       {"Anaven de bracet, amb la xiqueta al bracet.", U8(u8"Iban del brazo, con la niña del brazo.")},
       {"La peixatera ven llagostins i sandies.", U8(u8"La pescadera vende langostinos y sandías.")},
+      {"Els llogaters del pis reclamen una rebaixa.", "Los inquilinos del piso reclaman una rebaja."},
       {"Hi ha un nesprer i un magraner.", U8(u8"Hay un níspero y un granado.")},
       {U8(u8"Ma mare ha fet una fideuà de marisc."), U8(u8"Mi madre ha hecho una fideuá de marisco.")},
       {"El gat va botar per la finestra.", U8(u8"El gato saltó por la ventana.")},
