@@ -1572,7 +1572,7 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // nespla a níspero, mongetera, the bean plant, a judía, pebrera and pebrer
 // a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
 // palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
-// tamboril, menejar menear, de bracet del brazo, peixatera pescadera,
+// tamboril, menejar menear, de bracet del brazo, peixatera pescadera, llogater inquilino,
 // sandia sandía, nesprer níspero, botar saltar, the pudor of a smell
 // hedor, fideuà fideuá, acurtar acortar, arrecerar
 // resguardar, oir oír, dèneu diecinueve, dos-centes doscientas, and trobar
