@@ -3858,6 +3858,10 @@ TEST(ImportedTablesTest, EnBeforeTheNounOfAPlaceIsA) {
       {"Cenamos en la taberna.", "Sopem a la taverna.\n"},
       {"Dormimos en el albergue.", "Dormim a l'alberg.\n"},
       {U8(u8"Se cayó en la escalera."), "Va caure a l'escala.\n"},
+      // the ground a thing lies on or falls onto, the loft it is kept in
+      {U8(u8"Los niños juegan en la nieve."), "Els nens juguen a la neu.\n"},
+      {U8(u8"Cayó en el barro."), "Va caure al fang.\n"},
+      {U8(u8"Lo guardamos en la buhardilla."), "El desem a la golfa.\n"},
       {U8(u8"Cenamos en la única taberna del pueblo."), U8(u8"Sopem a l'única taverna del poble.\n")},
       {"Vive en la vida.", "Viu en la vida.\n"},            // no place: en stays
       {"Piensa en la frontera.", "Pensa en la frontera.\n"},  // pensar en: governed
