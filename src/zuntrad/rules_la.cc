@@ -17,6 +17,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_object_pronouns.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_types.h"
 
 namespace zuntrad {
@@ -148,6 +149,9 @@ int ReferentInflection(int spanish) {
   long end_at = -1;  // the sentence end passed, none yet
   long limit = start - kReferentReach;
   bool crossed = false;  // into the line before
+  // Only weak pronouns passed yet: a noun reached then stands right before
+  // the pronoun's group and its verb, their subject.
+  bool right_before = true;
   for (long at = start; at >= 0 && at > limit; --at) {
     if (const long speech_end = crossed ? -1 : SpeechBeforeEndsAt(at); speech_end >= 0) {
       crossed = true;
@@ -171,6 +175,8 @@ int ReferentInflection(int spanish) {
       end_at = at;
       continue;
     }
+    const bool subject_place = right_before;
+    right_before = right_before && IsWeakPronounBefore(word);
     const PartFlexio reading = TrPartVal(word, 0);
     if (LowClass(reading) == host::PART_NOMPR) return host::FLX_NO;  // a name: a person, most likely
     if (LowClass(reading) != host::PART_SUBS) continue;
@@ -182,8 +188,11 @@ int ReferentInflection(int spanish) {
     // In the line before, a noun of another gender or number than the
     // pronoun's is none it stands for (—No están. ¿Los ha cogido el perro
     // otra vez? —Búscalos: les, not perro nor vez).
+    // Nor is the subject right before the pronoun, which stands for no
+    // subject of its own verb (he plantado tomates y lechugas, pero los
+    // caracoles se las comen: se'ls mengen, the enciams).
     if (source.flexio != spanish) {
-      if (crossed) continue;
+      if (crossed || subject_place) continue;
       return host::FLX_NO;
     }
     return static_cast<int>(reading.flexio);

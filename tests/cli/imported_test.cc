@@ -8338,6 +8338,10 @@ TEST(ImportedTablesTest, AnObjectPronounTakesTheGenderOfTheCatalanNoun) {
       {U8(u8"Pon las sábanas en la cama. Las lavé ayer."), U8(u8"Posa els llençols al llit. Els vaig rentar ahir.")},
       {U8(u8"Compré los libros en la tienda. Déjalos en la mesa."),
        U8(u8"Vaig comprar els llibres a la botiga. Deixa'ls a la taula.")},
+      // The subject right before the pronoun is no noun it stands for.
+      {U8(u8"He plantado tomates y lechugas, pero los caracoles se las comen."),
+       U8(u8"He plantat tomàquets i enciams, però els caragols se'ls mengen.")},
+      {U8(u8"Compré sábanas y mi madre las lavó."), U8(u8"Vaig comprar llençols i la meva mare els va rentar.")},
       // A line of dialogue goes on with the last sentence the speaker of the
       // line before says, the narrator's words after it left out, where a
       // pronoun already turned stands for the noun as well, the nearest of
