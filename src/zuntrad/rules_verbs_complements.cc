@@ -5,6 +5,7 @@
 // something is (ser: ¿dónde está? -> on és?), and probar before an
 // infinitive (provar de: pruebe a poner -> provi de posar).
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "host/constants.h"
@@ -18,6 +19,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_numbers.h"
 #include "zuntrad/rules_prepositions.h"
 #include "zuntrad/rules_verbs_idioms.h"
 #include "zuntrad/rules_verbs_phrases.h"
@@ -74,6 +76,34 @@ constexpr PlaceBeforeNoun kPlacesBeforeNouns[] = {
 };
 
 
+// The Spanish words that count a distance after estar a, and the units it is
+// counted in, of length or of the time it takes to get there (el pueblo está
+// a diez kilómetros: el poble és a deu quilòmetres; la playa está a cinco
+// minutos: la platja és a cinc minuts).  A price or a degree is no distance
+// (el precio está a diez euros: està).
+constexpr std::string_view kCountsOfADistance[] = {
+    "apenas", "casi",  "cien",  "cinco", "cincuenta", "cuarenta", "cuatro", "de",    "diez",    "doce", "dos",
+    "escasas", "escasos", "media", "medio", "menos",  "mil",      "más",    "nueve", "ocho",    "pocas", "pocos",
+    "quince", "seis",  "siete", "treinta", "tres",    "un",       "una",    "unas",  "unos",    "veinte"};
+static_assert(std::ranges::is_sorted(kCountsOfADistance));
+constexpr std::string_view kUnitsOfADistance[] = {"calle",   "calles",  "hora",   "horas",  "kilómetro", "kilómetros",
+                                                  "km",      "manzana", "manzanas", "metro", "metros",    "milla",
+                                                  "millas",  "minuto",  "minutos", "paso",  "pasos"};
+static_assert(std::ranges::is_sorted(kUnitsOfADistance));
+
+// After "a", the word after the cursor, a distance counted stands: words or
+// figures of kCountsOfADistance, then a unit of kUnitsOfADistance, on the
+// cursor's line.
+bool DistanceAfterA() {
+  for (long k = 2; k <= 5; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (std::ranges::binary_search(kUnitsOfADistance, std::string_view(word))) return k > 2;
+    if (!IsNumberText(word) && !std::ranges::binary_search(kCountsOfADistance, std::string_view(word))) return false;
+  }
+  return false;
+}
+
 // The Spanish pronouns of estarse, staying somewhere (se está en casa: s'està
 // a casa).
 constexpr std::string_view kReflexives[] = {"me", "nos", "os", "se", "te"};
@@ -94,7 +124,8 @@ bool EstarOfItsOwn(std::string_view persona, std::string_view pro) {
 // The finite form of estar says where something is: after donde or dónde
 // (¿Dónde está la farmacia?: On és la farmàcia?), before an adverb of place
 // (están aquí: són aquí) or after one, before en casa (están en casa: són a
-// casa) or before en and a place name (está en Londres: és a Londres).  A noun of
+// casa), before en and a place name (está en Londres: és a Londres) or
+// before a distance (está a diez kilómetros: és a deu quilòmetres).  A noun of
 // place after en and an article is the preposition's rule's to tell.
 bool SaysWhere(std::string_view persona, std::string_view pro) {
   if (!EstarOfItsOwn(persona, pro)) return false;
@@ -115,6 +146,8 @@ bool SaysWhere(std::string_view persona, std::string_view pro) {
         return p.adverb == zungl.paldic(1) && p.after == zungl.paldic(2);
       }))
     return true;
+  // está a diez kilómetros: és a deu quilòmetres
+  if (zungl.paldic(1) == "a") return DistanceAfterA();
   if (zungl.paldic(1) != "en" || host::LineEndAfter(1)) return false;
   return zungl.paldic(2) == "casa" || PlaceNameAt(2);
 }

@@ -4059,6 +4059,9 @@ TEST(ImportedTablesTest, EstarOfWhereIsSer) {
       {U8(u8"Mi madre está en la cocina."), U8(u8"La meva mare és a la cuina.\n")},
       {U8(u8"Estamos en el jardín."), U8(u8"Som al jardí.\n")},  // a form that spells a command too
       {U8(u8"Está en su habitación."), U8(u8"És a la seva habitació.\n")},
+      // how far away: a distance or the time it takes to get there
+      {U8(u8"El pueblo está a más de diez kilómetros."), U8(u8"El poble és a més de deu quilòmetres.\n")},
+      {U8(u8"La playa está a cinco minutos de casa."), U8(u8"La platja és a cinc minuts de casa.\n")},
       {"Estaba en la oficina cuando me llamaste.", "Era a l'oficina quan em vas trucar.\n"},
       {U8(u8"¿Están en casa?"), U8(u8"Són a casa?\n")},
       {U8(u8"Ya no están aquí."), U8(u8"Ja no són aquí.\n")},
