@@ -8710,6 +8710,7 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
        U8(u8"Prengui una pastilla cada vuit hores després dels àpats.")},
       {"No coma entre comidas.", U8(u8"No mengi entre àpats.")},
       {U8(u8"Desayunamos huevos revueltos."), "Esmorzem ous remenats."},
+      {U8(u8"¡Ni hablar!"), "Ni parlar-ne!"},
       {U8(u8"La tabla de madera está rota."), U8(u8"La post de fusta està trencada.")},
       {"Saca la tabla de planchar.", "Treu la post de planxar."},
       {"La tabla de datos.", "La taula de dades."},
