@@ -113,13 +113,15 @@ const PhraseIdiom* PhraseIdiomAfter() {
 // What one puts into a dish or a tank, which echar puts with posar (echa sal
 // a la sopa: posa sal a la sopa; echa un poco de aceite: posa una mica
 // d'oli; eche la pasta cuando hierva: posi la pasta quan bulli; eche dos
-// cucharadas de café: posi dues cullerades de cafè), and the
+// cucharadas de café: posi dues cullerades de cafè; echa la mezcla en la
+// sartén: posa la mescla a la paella), and the
 // words of quantity and the articles that may stand before it.
 constexpr std::string_view kPutIn[] = {
-    "aceite",   "agua",     "ajo",     "arroz",  "azúcar", "café",   "caldo",       "canela", "cebolla",
-    "especias", "fideos",   "gasolina", "gasóleo", "harina", "huevo", "huevos", "leche",  "levadura",
-    "mantequilla", "miel",  "nata",    "pasta",  "perejil", "pimienta", "queso", "sal",   "tomate",
-    "vinagre",  "vino"};
+    "aceite",  "agua",     "ajo",      "arroz",    "azúcar",      "café",   "caldo",  "canela",   "carne",
+    "cebolla", "especias", "fideos",   "gasolina", "gasóleo",     "harina", "huevo",  "huevos",   "leche",
+    "levadura", "mantequilla", "masa", "mezcla",   "miel",        "nata",   "pasta",  "patatas",  "perejil",
+    "pescado", "pimienta", "queso",    "sal",      "salsa",       "tomate", "verduras", "vinagre", "vino",
+    "zumo"};
 constexpr std::string_view kBeforePutIn[] = {
     "chorrito", "chorro", "cuatro", "cucharada", "cucharadas", "cucharadita", "cucharaditas", "de",   "dos",
     "el",       "gotas",  "la",     "las",       "los",        "más",         "pellizco",     "pizca", "poco",

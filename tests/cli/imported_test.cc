@@ -1257,6 +1257,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Eche dos cucharadas de café molido."), {U8(u8"Posi dues cullerades de cafè mòlt.")}},
       {U8(u8"Echamos tres cucharaditas de azúcar."), {"Posem tres culleradetes de sucre."}},
       {"Echa los huevos batidos.", {"Posa els ous batuts."}},
+      {U8(u8"Echa la mezcla en la sartén."), {"Posa la mescla a la paella."}},
+      {"Echa la masa en el molde.", {"Posa la massa al motlle."}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       // a load taken on the back or the shoulder is carregar
       {U8(u8"Se echó la mochila a la espalda."), {"Es va carregar la motxilla a l'esquena."}},
