@@ -243,6 +243,9 @@ long Governor(const Frame& f, bool copular_verb) {
       (zuntrad::TrPartVal(f.lower_m3.substr(2), 0).part & 255) == host::PART_SUBS)
     return -3;
   if (f.compound_copula && f.Exactly(-3, host::PART_ADV) && f.Class(-4, host::PART_SUBS)) return -4;
+  // noun + weak pronoun + auxiliary + copula + adjective: els carrers em van
+  // semblar estrets
+  if (f.compound_copula && host::InList(f.lower_m3, kPronounsOfAPerson) && f.Class(-4, host::PART_SUBS)) return -4;
   // noun + adjective + auxiliary + copula + adjective, the first adjective
   // the noun's: les postres casolanes van arribar fredes
   if (f.compound_copula && f.AgreeingAdjective(-3, -4)) return -4;

@@ -3656,6 +3656,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // verb; not after a, whose noun is no subject
       {U8(u8"Los zapatos me quedan pequeños."), "Les sabates em queden petites.\n"},
       {U8(u8"Las sábanas me parecen limpias."), U8(u8"Els llençols em semblen nets.\n")},
+      // and before the auxiliary of the past
+      {U8(u8"Las calles me parecieron estrechas."), "Els carrers em van semblar estrets.\n"},
+      {U8(u8"La calle nos pareció estrecha."), "El carrer ens va semblar estret.\n"},
       {"A los chicos les parecen caras las camisas.", "Als nois els semblen cares les camises.\n"},
       // a quantifier after a comma stands for the noun before it, whose gender the predicate takes
       {"Hay muchos comandos, demasiados para ser explicados.", "Hi ha moltes ordres, massa per ser explicades.\n"},
