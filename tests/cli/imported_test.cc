@@ -1572,6 +1572,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // amanecer, the verb words/es.txt adds, is clarejar; the noun is alba
       {U8(u8"Salía antes de que amaneciera."), {U8(u8"Sortia abans que claregés.")}},
       {"Ya ha amanecido.", {"Ja ha clarejat."}},
+      // desmoldar, which it adds too, is desemmotllar
+      {U8(u8"Déjalo enfriar antes de desmoldarlo."), {"Deixa'l refredar abans de desemmotllar-lo."}},
+      {"Hay que desmoldarla con cuidado.", {"Cal desemmotllar-la amb cura."}},
       {"El amanecer fue precioso.", {"L'alba va ser preciosa."}},
       // daño done to a thing is dany, a person's hurt mal; trasero is
       // posterior
