@@ -987,6 +987,11 @@ static_assert(std::ranges::is_sorted(kTalksCalledFor) && std::ranges::is_sorted(
 // este vino corriendo).
 bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0)) return false;
+  // A word of when between the verb and a says the call too (llamé ayer a mi
+  // madre: vaig trucar ahir a la meva mare).
+  if (InWords(zungl.paldic(1), kTimesOfACallToAPerson) && !host::LineEndAfter(1) &&
+      (zungl.paldic(2) == "a" || zungl.paldic(2) == "al") && PersonFrom(3))
+    return true;
   const long skip = !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
   const std::string next = zuncorr::PalabraDic(1 + skip);
   if ((next != "a" && next != "al") || !PersonFrom(2 + skip)) return false;

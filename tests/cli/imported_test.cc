@@ -1086,6 +1086,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // day of the week, an hour; a place is where someone was called to
       {U8(u8"Me llamó al día siguiente."), {U8(u8"Em va trucar l'endemà.")}},
       {U8(u8"Te llamé el lunes."), {U8(u8"Et vaig trucar dilluns.")}},
+      // and a word of when between the verb and the person called
+      {U8(u8"Llamé ayer a mi madre."), {"Vaig trucar ahir a la meva mare."}},
+      {U8(u8"Llamaré mañana al fontanero."), {U8(u8"Trucaré demà al lampista.")}},
       {U8(u8"Me llamó a las diez."), {U8(u8"Em va trucar a les deu.")}},
       {U8(u8"Me llamó al despacho."), {U8(u8"Em va cridar al despatx.")}},
       // with no one called, the hour a call may be made at, from or between
