@@ -964,9 +964,10 @@ constexpr std::string_view kPronounsAfterAPreposition[] = {
 };
 static_assert(std::ranges::is_sorted(kPronounsAfterAPreposition));
 // The prepositions before an infinitive that the verb governs (Sueño con
-// ser médico.: Somio de ser metge.; Paso a verte.), where en and de go on a
-// noun (Fallo en cargar el archivo.).
-constexpr std::string_view kBeforeAnInfinitive[] = {"a", "con"};
+// ser médico.: Somio de ser metge.; Paso a verte.), or that say what the
+// doing is for (Estudio para aprobar.: Estudio per aprovar.; Lucho por
+// vivir.), where en and de go on a noun (Fallo en cargar el archivo.).
+constexpr std::string_view kBeforeAnInfinitive[] = {"a", "con", "para", "por"};
 static_assert(std::ranges::is_sorted(kBeforeAnInfinitive));
 
 // The Spanish adverbs that name a day.

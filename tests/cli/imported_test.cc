@@ -8627,6 +8627,8 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},
       {"Canto contigo.", "Canto amb tu."},
+      {"Estudio para aprobar.", "Estudio per aprovar."},
+      {"Trabajo para vivir.", "Treballo per viure."},
       // or a preposition before a strong pronoun
       {"Cuento con vosotros.", "Compto amb vosaltres."},
       {"Trabajo con ellos.", "Treballo amb ells."},
