@@ -269,6 +269,11 @@ constexpr std::string_view kWhenCalled[] = {
 // mañana no podré ir: et truco perquè demà no podré anar).
 constexpr std::string_view kWhenCalledBefore[] = {"anoche", "anteayer", "ayer", "para", "porque"};
 static_assert(std::ranges::is_sorted(kWhenCalledBefore));
+// The Spanish pronouns of whoever calls, after the verb with the pronoun of
+// the one called (¿te ha llamado alguien?: t'ha trucat algú?; no me ha
+// llamado nadie: no m'ha trucat ningú).
+constexpr std::string_view kCallersAfter[] = {"alguien", "nadie"};
+static_assert(std::ranges::is_sorted(kCallersAfter));
 constexpr std::string_view kDoors[] = {"puerta", "timbre"};
 static_assert(std::ranges::is_sorted(kCalledBefore));
 static_assert(std::ranges::is_sorted(kWhenCalled) && std::ranges::is_sorted(kDoors));
@@ -466,7 +471,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == "todo") return false;
   if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
-         TimeOfTheCall(skip) || NoticeOfTheCall(skip);
+         InWords(after, kCallersAfter) || TimeOfTheCall(skip) || NoticeOfTheCall(skip);
 }
 
 // The reflexive se of the third person, as the first pass leaves it.

@@ -1070,6 +1070,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // person is the caller's
       {U8(u8"Te he llamado pero no lo cogías."), {U8(u8"T'he trucat però no l'agafaves.")}},
       {U8(u8"Me ha llamado hoy."), {U8(u8"M'ha trucat avui.")}},
+      {U8(u8"¿Te ha llamado alguien?"), {U8(u8"T'ha trucat algú?")}},  // whoever calls after it
+      {U8(u8"No me ha llamado nadie."), {U8(u8"No m'ha trucat ningú.")}},
       {U8(u8"Me habías llamado ayer."), {U8(u8"M'havies trucat ahir.")}},
       {U8(u8"Nos hemos llamado luego."), {U8(u8"Ens hem cridat després.")}},
       {"Si tiene dudas, llame a nuestra oficina.", {"truqui a la nostra oficina."}},
