@@ -520,7 +520,7 @@ static_assert(std::ranges::is_sorted(kAfterACallToNoOne));
 // telephone or at the door, trucar (¿sabes si Marta ha llamado?: saps si
 // Marta ha trucat?; llamaron mientras dormías: van trucar mentre dormies).
 bool CallsWithNoOneCalled(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || persona == host::VB_INF) return false;
+  if (!pro.empty() || host::UCase(persona) == host::VB_INF) return false;
   const long at = -1 - AuxiliaryBefore(persona);
   if (!host::LineEndAfter(at) && IsWeakPronounBefore(WordAt(at))) return false;
   const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
