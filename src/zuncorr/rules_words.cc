@@ -1638,6 +1638,13 @@ constexpr std::string_view kNombresDeParte[] = {"classe", "colla",  "grup",    "
                                                 "munt",   "nombre", "part",    "quantitat", "resta", "tipus"};
 static_assert(std::ranges::is_sorted(kNombresDeParte));
 
+// The determiners and personal articles that de is elided onto before
+// their noun or name (d'aquest any, d'una amiga, d'en Pere).
+constexpr std::string_view kDeterminantesTrasDe[] = {"aquell", "aquella", "aquelles", "aquells", "aquest",
+                                                     "aquesta", "aquestes", "aquests", "en", "na",
+                                                     "un", "una", "unes", "uns"};
+static_assert(std::ranges::is_sorted(kDeterminantesTrasDe));
+
 // The words of a complement with de that ends right before `s`, places
 // from the cursor, after a noun: de and a name or a noun, perhaps after the
 // article, and a possessive between (la farmàcia de la plaça, la casa dels
@@ -1646,21 +1653,26 @@ static_assert(std::ranges::is_sorted(kNombresDeParte));
 long ComplementoConDe(long s) {
   if (SignoOFin(s - 1)) return 0;
   std::string nombre = TextoEn(s - 1);
+  // de elided onto the noun (les vacances d'estiu), or onto a determiner
+  // before it (les vacances d'aquest any, la casa d'una amiga).
+  const bool de_en_nombre = host::LCase(nombre).starts_with("d'");
   if (const std::size_t apostrofo = nombre.find('\''); apostrofo == 1) nombre.erase(0, 2);  // l'escola
   const bool es_nombre = EscritoComoNombre(nombre) ||
                          (nombre == host::LCase(nombre) && (TieneLectura(nombre, host::PART_SUBS) ||
                                                             TieneLectura(nombre, host::PART_SUBSADJ)));
   if (!es_nombre) return 0;
+  if (de_en_nombre) return SignoOFin(s - 2) || InList(PalabraDic(s - 2), kNombresDeParte) ? 0 : 1;
   long k = s - 2;
   const bool elidido = nombre.size() != TextoEn(s - 1).size();
   if (!elidido && !SignoOFin(k) && InList(host::LCase(TextoEn(k)), kPosesivos)) --k;
   if (SignoOFin(k)) return 0;
   const std::string antes = host::LCase(TextoEn(k));
+  const bool de_en_determinante = !elidido && antes.starts_with("d'") && InList(antes.substr(2), kDeterminantesTrasDe);
   if (!elidido && (antes == "la" || antes == "les")) --k;
-  else if (antes != "del" && antes != "dels" && antes != "de") return 0;
-  if (SignoOFin(k) || SignoOFin(k - 1) || host::LCase(TextoEn(k)).rfind("de", 0) != 0) return 0;
+  else if (antes != "del" && antes != "dels" && antes != "de" && !de_en_determinante) return 0;
+  if (SignoOFin(k) || SignoOFin(k - 1) || host::LCase(TextoEn(k)).rfind("d", 0) != 0) return 0;
   const std::string de = host::LCase(TextoEn(k));
-  if (de != "de" && de != "del" && de != "dels") return 0;
+  if (de != "de" && de != "del" && de != "dels" && !de_en_determinante) return 0;
   if (InList(PalabraDic(k - 1), kNombresDeParte)) return 0;
   return s - k;
 }

@@ -2281,6 +2281,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:27: Error de concordança [tancat] -> tancada\n-:1:66: Error de concordança [vermella] -> vermell\n")},
       {U8(u8"La majoria dels alumnes estan cansats. Aquesta mena de cotxes són cars. El fill de la veïna és alt.\n"),
        ""},
+      // de elided onto the complement's noun, its determiner or its article
+      {U8(u8"Les vacances d'estiu van ser molt divertits. La casa d'una amiga és petit. La mare d'en Joan és alt.\n"),
+       U8(u8"-:1:35: Error de concordança [divertits] -> divertides\n-:1:69: Error de concordança [petit] -> petita\n"
+          u8"-:1:97: Error de concordança [alt] -> alta\n")},
       // the second term of a subject of two: a singular adjective of both
       // genders whose plural is one
       {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
