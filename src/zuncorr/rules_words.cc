@@ -1262,6 +1262,9 @@ bool VerboDePlural(long k) {
 constexpr std::string_view kVerbosDeNombreDescrito[] = {"ser", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeNombreDescrito));
 
+bool SoloAdjetivo(std::string_view pal, int flexio);
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal);
+
 // The adjectives of a person's state or mood, which after a verb's object
 // may tell how the subject was (va acabar la feina content, va passar la
 // nit tranquil): in the masculine singular.
@@ -1281,12 +1284,26 @@ bool CoReMoltAdjetivo(long grado) {
   // with no other reading, so that each is surely what it seems.  So with
   // another adverb of degree of `grado` words ending at the cursor (una
   // tarda força fosc, una tarda una mica fosc: fosca).
-  const long n = -grado;  // the noun
+  long n = -grado;  // the noun
   if (EnTraduccion() || SignoOFin(n) || SignoOFin(1) || LargoDeGrado(1 - grado) != grado) return SI;
   // Not after a preposition, where the adjective may describe the subject
   // (estava en una reunió molt concentrat).
   const std::string determinante = host::LCase(zungen::PalabraEnLista(n - 1));
-  const auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &Determinante::pal);
+  auto det = std::ranges::find(kDeterminantesDeFrase, determinante, &Determinante::pal);
+  // An adjective of the noun's inflection may stand between the noun and
+  // the adverb (una casa rural molt acollidor: acollidora).
+  if (det == std::end(kDeterminantesDeFrase) && !SignoOFin(n - 1) && !SignoOFin(n - 2) &&
+      TextoEn(n) == PalabraDic(n)) {
+    const auto antes = std::ranges::find(kDeterminantesDeFrase, host::LCase(zungen::PalabraEnLista(n - 2)),
+                                         &Determinante::pal);
+    const bool plural = antes != std::end(kDeterminantesDeFrase) && antes->flexio >= host::FLX_MPLU;
+    if (antes != std::end(kDeterminantesDeFrase) &&
+        (SoloAdjetivo(PalabraDic(n), antes->flexio) ||
+         NumeroDeAdjetivoDeDosGeneros(PalabraDic(n)) == (plural ? host::FLX_MPLU : host::FLX_MSIN))) {
+      det = antes;
+      --n;
+    }
+  }
   if (det == std::end(kDeterminantesDeFrase)) return SI;
   if (TieneLectura(host::LCase(zungen::PalabraEnLista(n - 2)), host::PART_PREP)) return SI;
   // The noun may be one of a person that is an adjective too (una amiga,

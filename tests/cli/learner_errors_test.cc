@@ -2168,6 +2168,9 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
           u8"-:1:80: Error de concordança [petit] -> petita\n")},
       {U8(u8"Era una noia una mica tímid. Vaig menjar una mica salat. Té una casa una mica lluny.\n"),
        U8(u8"-:1:23: Error de concordança [tímid] -> tímida\n")},
+      // an adjective of the noun's between the noun and molt
+      {U8(u8"Vam llogar una casa rural molt acollidor. Tenia una veu greu molt ronc.\n"),
+       U8(u8"-:1:32: Error de concordança [acollidor] -> acollidora\n-:1:67: Error de concordança [ronc] -> ronca\n")},
       // an adjective of a state after the object of another verb than ser
       // or tenir may be the subject's
       {U8(u8"Va passar una estona molt tranquil. Va viure una època força trist. És una noia molt content.\n"),
