@@ -2609,6 +2609,36 @@ bool AdjetivoDeNumero(long k, bool singular) {
          !EsFormaVerbal(pal);
 }
 
+// The words that end a relative clause of the subject before the main
+// verb could be found (el nen que viu aquí i la seva germana).
+constexpr std::string_view kCortanRelativo[] = {"i", "o", "perquè", "però", "que", "qui"};
+static_assert(std::ranges::is_sorted(kCortanRelativo));
+// How many words a relative clause of the subject may hold after its verb.
+constexpr long kLargoTrasRelativo = 5;
+
+// A relative clause of the subject that starts with its que `k` places
+// from the cursor, whose verb, right after que or after no and weak
+// pronouns, is of the subject's `persona` (el nen que viu al costat): where
+// the main verb stands, the first word after it that is only a conjugated
+// verb, with no mark nor conjunction between (el nen que viu al costat
+// juguen: juguen); 0 when there is none.
+long VerboTrasRelativo(long k, char persona) {
+  if (SignoOFin(k) || host::LCase(zungen::PalabraEnLista(k)) != "que") return 0;
+  long r = k + 1;
+  while (r < k + 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
+  if (SignoOFin(r) || TextoEn(r) != PalabraDic(r) || PersonasDeForma(PalabraDic(r)).find(persona) == std::string::npos)
+    return 0;
+  for (long j = r + 1; j <= r + kLargoTrasRelativo; ++j) {
+    if (SignoOFin(j) || InList(host::LCase(zungen::PalabraEnLista(j)), kCortanRelativo)) return 0;
+    const std::string pal = PalabraDic(j);
+    if (TextoEn(j) != pal || PersonasDeForma(pal).empty()) continue;
+    const auto lecturas = Lecturas(pal);
+    if (std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
+      return j;
+  }
+  return 0;
+}
+
 // The i right before the word `k` places from the cursor joins two
 // clauses: a conjugated verb, after no determiner, stands before it since
 // the last punctuation mark or que, and the word right before it is no
@@ -2700,6 +2730,12 @@ bool CoReSujetoPersona() {
       k = fin + 1;
       if (const long segundo = FinDeComplemento(k); segundo != 0) k = segundo + 1;
     }
+  // So does a relative clause of the subject (el nen que viu al costat
+  // juguen: juga); its own verb, of the subject's person, is no main verb.
+  if (!es_pronombre && !SignoOFin(k) && host::LCase(zungen::PalabraEnLista(k)) == "que") {
+    k = VerboTrasRelativo(k, singular || elidido ? '3' : '6');
+    if (k == 0) return SI;
+  }
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;

@@ -3231,6 +3231,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and an adjective right after the noun, of no verb reading
       {U8(u8"La gent gran es queixen del soroll. Els nens petits juga al pati. El nen sol juga.\n"),
        U8(u8"-:1:17: Error de concordança [queixen] -> queixa\n-:1:53: Error de concordança [juga] -> juguen\n")},
+      // and a relative clause whose verb is of the subject's person
+      {U8(u8"El nen que viu al costat juguen a futbol. Els nens que viuen aquí juga. La gent que hi havia cantaven. "
+          u8"El nen que els pares porten a l'escola juga.\n"),
+       U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
+          u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
       // and a second complement after the first
       {U8(u8"Els nens de la classe de la meva filla va fer una obra. El fill de la veïna del tercer viuen a Reus.\n"),
        U8(u8"-:1:40: Error de concordança [va] -> van\n-:1:88: Error de concordança [viuen] -> viu\n")},
