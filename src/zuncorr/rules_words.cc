@@ -2615,6 +2615,10 @@ constexpr std::string_view kCortanRelativo[] = {"i", "o", "perquè", "però", "q
 static_assert(std::ranges::is_sorted(kCortanRelativo));
 // How many words a relative clause of the subject may hold after its verb.
 constexpr long kLargoTrasRelativo = 5;
+// The forms of fer that tell how long ago within the relative clause (els
+// veïns que viuen aquí fa anys es queixen): no main verb.
+constexpr std::string_view kFerDeTiempo[] = {"fa", "farà", "feia"};
+static_assert(std::ranges::is_sorted(kFerDeTiempo));
 
 // A relative clause of the subject that starts with its que `k` places
 // from the cursor, whose verb, right after que or after no and weak
@@ -2631,7 +2635,7 @@ long VerboTrasRelativo(long k, char persona) {
   for (long j = r + 1; j <= r + kLargoTrasRelativo; ++j) {
     if (SignoOFin(j) || InList(host::LCase(zungen::PalabraEnLista(j)), kCortanRelativo)) return 0;
     const std::string pal = PalabraDic(j);
-    if (TextoEn(j) != pal || PersonasDeForma(pal).empty()) continue;
+    if (TextoEn(j) != pal || InList(pal, kFerDeTiempo) || PersonasDeForma(pal).empty()) continue;
     const auto lecturas = Lecturas(pal);
     if (std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
       return j;
