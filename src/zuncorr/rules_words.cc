@@ -2610,8 +2610,10 @@ bool AdjetivoDeNumero(long k, bool singular) {
 }
 
 // The words that end a relative clause of the subject before the main
-// verb could be found (el nen que viu aquí i la seva germana).
-constexpr std::string_view kCortanRelativo[] = {"i", "o", "perquè", "però", "que", "qui"};
+// verb could be found, or open another clause within it (el nen que viu
+// aquí i la seva germana, els nens que viuen on vol la mare).
+constexpr std::string_view kCortanRelativo[] = {"com", "i",   "mentre", "o",   "on", "perquè",
+                                                "però", "quan", "que",   "qui", "si"};
 static_assert(std::ranges::is_sorted(kCortanRelativo));
 // How many words a relative clause of the subject may hold after its verb.
 constexpr long kLargoTrasRelativo = 5;

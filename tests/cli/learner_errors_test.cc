@@ -3233,7 +3233,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:17: Error de concordança [queixen] -> queixa\n-:1:53: Error de concordança [juga] -> juguen\n")},
       // and a relative clause whose verb is of the subject's person
       {U8(u8"El nen que viu al costat juguen a futbol. Els nens que viuen aquí juga. La gent que hi havia cantaven. "
-          u8"El nen que els pares porten a l'escola juga. Els veïns que viuen aquí fa anys es queixen.\n"),
+          u8"El nen que els pares porten a l'escola juga. Els veïns que viuen aquí fa anys es queixen. "
+          u8"Els nens que viuen on vol la mare estan contents.\n"),
        U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
           u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
       // and a second complement after the first
