@@ -64,23 +64,6 @@ constexpr std::string_view kSubjuntivos[] = {"FIS", "PIS"};
 constexpr std::string_view kSubjuntivosAlt[] = {"FISS", "PISS"};
 static_assert(std::ranges::is_sorted(kSubjuntivos) && std::ranges::is_sorted(kSubjuntivosAlt));
 
-// The words that ask for a subjunctive after them (vull que cantares, si
-// cantàrem), where a form that the simple past shares is the subjunctive.
-constexpr std::string_view kAntesDeSubjuntivo[] = {"que", "si"};
-static_assert(std::ranges::is_sorted(kAntesDeSubjuntivo));
-
-// que or si before the verb, across no and the weak pronouns (que no ho
-// cantares).
-bool TrasQueOSi() {
-  for (long k = -1; k >= -4; --k) {
-    if (SignoOFin(k)) return false;
-    const std::string pal = PalabraDic(k);
-    if (host::InList(pal, kAntesDeSubjuntivo)) return true;
-    if (pal != "no" && !PronombreDebil(pal)) return false;
-  }
-  return false;
-}
-
 bool Vacio(const host::Value& v) { return host::Trim(v.TextOr("")).empty(); }
 
 // Whether `verbo` reads, among its verb analyses, as the person code `pers`.

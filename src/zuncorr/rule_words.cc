@@ -291,6 +291,25 @@ bool PronombreDebil(std::string_view pal) {
   return Clase(pal) == host::PART_PRFEBLE || BuscaPron(pal, host::PR_PRVB) != host::PR_NO;
 }
 
+namespace {
+
+// The words that ask for a subjunctive after them (vull que cantares, si
+// cantàrem), where a form that the simple past shares is the subjunctive.
+constexpr std::string_view kAntesDeSubjuntivo[] = {"que", "si"};
+static_assert(std::ranges::is_sorted(kAntesDeSubjuntivo));
+
+}  // namespace
+
+bool TrasQueOSi() {
+  for (long k = -1; k >= -4; --k) {
+    if (SignoOFin(k)) return false;
+    const std::string pal = PalabraDic(k);
+    if (host::InList(pal, kAntesDeSubjuntivo)) return true;
+    if (pal != "no" && !PronombreDebil(pal)) return false;
+  }
+  return false;
+}
+
 bool SeDeTantSeVal(long k) {
   return host::EqualIgnoringCase(zungl.paltext(k), "se") && host::EqualIgnoringCase(zungl.paltext(k + 1), "val") &&
          host::EqualIgnoringCase(zungl.paltext(k - 1), "tant");

@@ -171,6 +171,10 @@ bool PronombreDebil(std::string_view pal);
 // The word `k` places from the cursor is the se of the set phrase tant se
 // val, which keeps its full form before the verb.
 bool SeDeTantSeVal(long k);
+// que or si stands before the current verb, across no and the weak pronouns
+// (que no ho cantares, si hi hagueren): a form that the simple past shares
+// with the subjunctive is then the subjunctive.
+bool TrasQueOSi();
 // The person code without the mark of a variant form (PRI3# -> PRI3,
 // PRI3& -> PRI3): the code under which another verb has its form.
 std::string PersonaSimple(std::string_view pvb);

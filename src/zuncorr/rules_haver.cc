@@ -95,6 +95,22 @@ std::string Singular(std::string_view pvb) {
   return codigo;
 }
 
+// The person code haver is recognised under, but for a form of the second
+// series of the subjunctive that is also the simple past of its person
+// (hagueren, haguérem): that past, but after que or si (hi hagueren
+// problemes: hi hagué; si hi hagueren problemes: the subjunctive).
+std::string PersonaDeHaver(std::string_view pvb) {
+  const std::string codigo = PersonaSimple(host::UCase(pvb));
+  if (codigo.size() != 5 || (!codigo.starts_with("FISS") && !codigo.starts_with("PISS")) || TrasQueOSi())
+    return std::string(pvb);
+  const std::string pasado = "PPS" + codigo.substr(4);
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(0), l) == NO) return std::string(pvb);
+  for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i)
+    if (host::UCase(l.pers[i]) == pasado) return pasado;
+  return std::string(pvb);
+}
+
 // The verbs whose form carries the infinitive haver-hi after it (van
 // haver-hi, pot haver-hi, deu haver-hi, sol haver-hi), whose subject is the
 // impersonal one of haver-hi.
@@ -178,8 +194,9 @@ bool PreposicionA() {
 
 }  // namespace
 
-bool CoReHaver(std::string_view pvb) {
+bool CoReHaver(std::string_view reconocida) {
   InicioRegla();
+  const std::string pvb = PersonaDeHaver(reconocida);
   const std::string& dic = zungl.paldic(0);
   const std::string& texto = zungl.paltext(0);
 

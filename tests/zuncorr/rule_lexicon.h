@@ -12,7 +12,8 @@
 namespace zuncorr::testing {
 
 // Catalan verb models: 1 the verbs in -ar (with a simple past, a future, a
-// participle and a gerund), 2 anar, 3 haver (it lacks the second person), 4 caldre (it
+// participle and a gerund), 2 anar, 3 haver (it lacks the second person; its
+// simple past shares hagueren with the subjunctive), 4 caldre (it
 // has the third person only), 5 deure and veure, 6 tenir, 7 tindre, 8 fer, 9
 // pegar and trigar, 10 moldre (whose participle molta is also the determiner).
 inline constexpr std::string_view kRuleVbModVal = R"(
@@ -40,6 +41,11 @@ inline constexpr std::string_view kRuleVbModVal = R"(
 {'Model': 3, 'Persona': 'PII3', 'Termin': 'avia'}
 {'Model': 3, 'Persona': 'PII6', 'Termin': 'avien'}
 {'Model': 3, 'Persona': 'PRS3', 'Termin': 'agi'}
+{'Model': 3, 'Persona': 'PPS3', 'Termin': 'agué'}
+{'Model': 3, 'Persona': 'PPS6', 'Termin': 'agueren'}
+{'Model': 3, 'Persona': 'FIS3', 'Termin': 'agués'}
+{'Model': 3, 'Persona': 'FISS3', 'Termin': 'aguera'}
+{'Model': 3, 'Persona': 'FISS6', 'Termin': 'agueren'}
 {'Model': 4, 'Persona': 'INF', 'Termin': 'aldre'}
 {'Model': 4, 'Persona': 'PRI3', 'Termin': 'al'}
 {'Model': 4, 'Persona': 'PII3', 'Termin': 'alia'}

@@ -18,6 +18,7 @@ bool Pri3() { return CoReHaver("PRI3"); }
 bool Pri6() { return CoReHaver("PRI6"); }
 bool Pii6() { return CoReHaver("PII6"); }
 bool Prs3() { return CoReHaver("PRS3"); }
+bool Fiss6() { return CoReHaver("FISS6"); }
 
 TEST_F(RulesHaverTest, ObligationIsCaldre) {
   const RuleCase kCases[] = {
@@ -90,6 +91,9 @@ TEST_F(RulesHaverTest, ExistentialHaverDoesNotAgree) {
       {"hi [han] acabat", Pri6, "", "", 0, 0, ""},  // they have finished there
       {"hi [han] de fer", Pri6, "", "", 0, 0, ""},
       {"hi [ha] tres cadires", Pri3, "", "", 0, 0, ""},
+      // a form that the simple past shares with the subjunctive is that past
+      {"hi [hagueren] problemes", Fiss6, "hagueren ", "hagué", 0, 1, "hi hagué problemes"},
+      {"n'hi [hagueren] molta", Fiss6, "hagueren ", "hagué", 0, 1, "n'hi hagué molta"},
       {"[han] tres cadires", Pri6, "", "", 0, 0, ""},  // no hi: a plain plural
       // the plural opening its clause before a quantity is haver-hi written
       // in the object's number, without its hi
