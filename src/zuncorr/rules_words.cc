@@ -1263,7 +1263,7 @@ constexpr std::string_view kVerbosDeNombreDescrito[] = {"ser", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeNombreDescrito));
 
 bool SoloAdjetivo(std::string_view pal, int flexio);
-int NumeroDeAdjetivoDeDosGeneros(std::string_view pal);
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal, bool sin_nombres = false);
 
 // The adjectives of a person's state or mood, which after a verb's object
 // may tell how the subject was (va acabar la feina content, va passar la
@@ -1543,7 +1543,7 @@ std::pair<int, std::string> LecturaDeParticipio(std::string_view pal) {
 }
 
 bool EscritoComoNombre(std::string_view pal);
-int NumeroDeAdjetivoDeDosGeneros(std::string_view pal);
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal, bool sin_nombres);
 
 // The word `k` places from the cursor is i after a noun or a name: the
 // phrase after it is the second term of a subject of two (el pare i la mare
@@ -1911,7 +1911,7 @@ bool CoReCopulaAdjetivo() {
   const std::string primero = host::LCase(zungen::Palabra(k));
   if ((conjuncion != "i" && conjuncion != "però") ||
       (!AdjetivoDe(primero, k, flexio) &&
-       NumeroDeAdjetivoDeDosGeneros(primero) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
+       NumeroDeAdjetivoDeDosGeneros(primero, true) != (plural ? host::FLX_MPLU : host::FLX_MSIN)))
     return SI;
   const PredicadoDiscorde segundo = AdjetivoDiscorde(k + 2, flexio, de_predicativo, de_estar);
   if (segundo.corr.empty()) return SI;
@@ -2999,12 +2999,16 @@ int InflexionDeNombreOAdjetivo(std::string_view pal) {
 
 // The word holds only readings of an adjective of both genders in one
 // number (grans, negres; gran, negre): FLX_MPLU for the plural, FLX_MSIN
-// for the singular, FLX_NO when it is no such word.
-int NumeroDeAdjetivoDeDosGeneros(std::string_view pal) {
+// for the singular, FLX_NO when it is no such word.  `sin_nombres`: its
+// readings as a noun are left aside, as after a copula, where an adjective
+// of the subject's number is what the word is (les cases són grans i antics:
+// grans, also the plural of gra).
+int NumeroDeAdjetivoDeDosGeneros(std::string_view pal, bool sin_nombres) {
   const auto lecturas = Lecturas(pal);
   bool masculino = false, femenino = false, singular = false, plural = false;
   for (const Lectura& l : lecturas) {
     const int part = l.part & 255;
+    if (sin_nombres && part == host::PART_SUBS) continue;
     if (part != host::PART_ADJ && !(part == host::PART_SUBSADJ && l.part != host::PART_SADJPERS)) return host::FLX_NO;
     const int f = SinAlternativa(l.flexio);
     if (f == host::FLX_NO) return host::FLX_NO;

@@ -2377,6 +2377,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // or by però, to one of both genders
       {U8(u8"La casa és gran i una mica fosc. La sala és petita però fosc.\n"),
        U8(u8"-:1:28: Error de concordança [fosc] -> fosca\n-:1:57: Error de concordança [fosc] -> fosca\n")},
+      // the first one also the plural of a noun (grans, of gra)
+      {U8(u8"Les cases són grans i antics. Els pobles són grans però boniques.\n"),
+       U8(u8"-:1:23: Error de concordança [antics] -> antigues\n"
+          u8"-:1:57: Error de concordança [boniques] -> bonics\n")},
       // and so it is in a comparison, que after it
       {U8(u8"La meva germana és més alt que jo. Les nenes són menys alts.\n"),
        U8(u8"-:1:24: Error de concordança [alt] -> alta\n-:1:56: Error de concordança [alts] -> altes\n")},
