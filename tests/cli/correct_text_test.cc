@@ -179,7 +179,7 @@ TEST(CorrectTextTest, CodeAndNotationsInTheProseAreNoFindings) {
       // The values a usage line names in capitals after its command, and
       // where its explanation cites them; a heading in capitals is judged.
       {U8(u8"substr CADENA POS LONGITUD    Subcadena de CADENA, comptant POS des d'1.\n"), ""},
-      {U8(u8"ERROR POS\n"), U8(u8"-:1:7: Castellanisme [POS] -> POST\n")},
+      {U8(u8"ERROR POS\n"), U8(u8"-:1:7: Castellanisme [POS] -> DONCS\n")},
       // The first column of a table, and a misspelling in what explains it.
       {U8(u8"  allexport    igual que -a\n  help         Mostra aquesta informacio\n"),
        U8(u8"-:2:31: Paraula no reconeguda [informacio] -> informació\n")},

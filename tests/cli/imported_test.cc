@@ -4495,6 +4495,9 @@ TEST(ImportedTablesTest, MentresIsReportedOutsideTheValencianText) {
       {"check", U8(u8"Deixa-ho ahí."), U8(u8"-:1:10: Paraula incorrecta [ahí] -> aquí | allí\n")},
       {"check --variety valencian", "Vaig comprar esta cafetera.", ""},
       {"check --variety valencian", U8(u8"Esta cafetera és nova."), ""},
+      // the spoken pos of pues is doncs; in the islands it is the verb posar
+      {"check --variety valencian", U8(u8"Pos no ho sé."), "-:1:1: Castellanisme [Pos] -> Doncs\n"},
+      {"check --variety balearic", "Jo pos la taula.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args + ": " + c.text);
