@@ -509,6 +509,26 @@ bool SubjunctiveAhead() {
 // subject before it; espera, the present of ell too (la Maria espera que
 // tot surti bé: a hope), commands only among other commands of tu (seu i
 // espera que acabi: siéntate y espera a que acabe).
+// The Spanish verbs marked a3 whose "a que" is their pronominal's alone
+// (es va negar que vinguessin: se negó a que vinieran); without its
+// reflexive the verb denies what que says (nega que ho sàpia: niega que lo
+// sepa).
+constexpr std::string_view kPronominalsOfAQue[] = {"negar"};
+static_assert(std::ranges::is_sorted(kPronominalsOfAQue));
+constexpr std::string_view kSpanishReflexives[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kSpanishReflexives));
+
+// The Spanish verb before the cursor, `form`, is one of kPronominalsOfAQue
+// with no reflexive before it, before its haber or attached to it.
+bool PronominalOfAQueWithoutReflexive(const SpanishVerbForm& form) {
+  if (!host::InList(form.verb.infinitive, kPronominalsOfAQue)) return false;
+  if (std::ranges::any_of(kSpanishReflexives, [&](std::string_view r) { return form.pronouns.starts_with(r); }))
+    return false;
+  long k = -2;
+  if (SpanishVerb(host::LCase(zungl.paldic(k))).infinitive == "haber") --k;
+  return host::LineEndAfter(k) || !host::InListLowered(zungen::PalabraEnLista(k), kSpanishReflexives);
+}
+
 bool WaitedForEvent() {
   const std::string catalan = host::LCase(zungen::PalabraOri(-1));
   if (catalan != kWaitToTu && catalan != kWaitToVosaltres) return false;
@@ -590,8 +610,9 @@ bool TriReQue() {
   }
   // The verb may carry its weak pronouns (per informar-lo que: para
   // informarle de que).
-  const VerbReading before = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb;
-  if (Marked(before, "a3") || WaitedForEvent()) {
+  const SpanishVerbForm before_form = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1)));
+  const VerbReading& before = before_form.verb;
+  if ((Marked(before, "a3") && !PronominalOfAQueWithoutReflexive(before_form)) || WaitedForEvent()) {
     WriteInCase("a que", tipoletra);
     return SI;
   }

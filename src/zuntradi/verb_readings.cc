@@ -1158,12 +1158,16 @@ constexpr std::string_view kNeed = "falta";
 // propone que vayamos; evita que es mullin: evita que se mojen), of letting,
 // claiming and fearing (deixa que t'ajuden: deja que te ayuden; reclamen que
 // es convoquen places: reclaman que se convoquen; temen que plantegen
-// problemes: temen que planteen).
+// problemes: temen que planteen), and of doubting, denying, ruling out,
+// regretting and thanking (dubte que fora ell: dudo que fuera él; no
+// descarta que fora provocat: no descarta que fuera provocado; agraïm que
+// vingueu: agradecemos que vengáis).
 constexpr std::string_view kSubjunctiveVerbs[] = {
-    "aconsejar", "conseguir", "dejar",     "desear",     "encantar",  "esperar",  "evitar",   "exigir",
-    "gustar",    "impedir",   "importar",  "lograr",     "mandar",    "molestar", "necesitar", "ordenar",
-    "pedir",     "permitir",  "preferir",  "pretender",  "procurar",  "prohibir", "proponer", "querer",
-    "reclamar",  "recomendar", "rogar",    "solicitar",  "sugerir",   "suplicar", "temer"};
+    "aconsejar", "agradecer", "conseguir", "dejar",     "descartar", "desear",   "dudar",    "encantar",
+    "esperar",   "evitar",    "exigir",    "gustar",    "impedir",   "importar", "lamentar", "lograr",
+    "mandar",    "molestar",  "necesitar", "negar",     "ordenar",   "pedir",    "permitir", "preferir",
+    "pretender", "procurar",  "prohibir",  "proponer",  "querer",    "reclamar", "recomendar", "rogar",
+    "solicitar", "sugerir",   "suplicar",  "temer"};
 static_assert(std::ranges::is_sorted(kSubjunctiveVerbs));
 // The adverbs of degree between such a verb and its que (li agrada molt
 // que vinguis: le gusta mucho que vengas), and nada, the gens of a denial
@@ -1378,8 +1382,16 @@ bool QueAsksSubjunctive(long que) {
       Finite(causing) && causing.infinitive == "hacer")
     return true;
   const long verb_at = Lower(que - 1, kDegreeBeforeQue) ? que - 2 : que - 1;
+  // A form after its determiner is the noun it spells, whose que is a
+  // relative (el dubte que tinc: la duda que tengo), as after an article
+  // that opens the sentence or follows ser (és el dubte que tinc: es la
+  // duda que tengo).
+  const bool noun = NounAfterDeterminer(verb_at) ||
+                    (Lower(verb_at - 1, zuntrad::kSpanishArticlesAlsoPronouns) &&
+                     (OpensClauseAtWord(verb_at - 1) ||
+                      SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at - 2))).infinitive == kCopula));
   if (const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb_at)));
-      (Finite(verb) || InCompoundTense(verb, verb_at)) &&
+      !noun && (Finite(verb) || InCompoundTense(verb, verb_at)) &&
       std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
   // So does its infinitive or gerund, its pronouns written after it (per

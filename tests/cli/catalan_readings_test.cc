@@ -710,6 +710,11 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Ha dit que mengem aquí."), U8(u8"Ha dicho que comemos aquí.")},
       {"Tinc por que no la deixen entrar.", "Tengo miedo de que no la dejen entrar."},
       {U8(u8"La por que tinc és molt gran."), "El miedo que tengo es muy grande."},
+      // and so after a verb of doubting or ruling out, ser's Valencian
+      // subjunctive no conditional; negar with no reflexive denies, no a
+      {U8(u8"La policia no descarta que fora un accident."), U8(u8"La policía no descarta que fuera un accidente.")},
+      {"Dubtem que fora ell.", U8(u8"Dudamos que fuera él.")},
+      {U8(u8"Ell nega que ho sàpia."), U8(u8"Él niega que lo sepa.")},
       // the Valencian first person after the relative que of a known thing
       // and a dative pronoun is the speaker's doing; a verb that pleases, a
       // subject after the verb and a noun of time tell the third person
