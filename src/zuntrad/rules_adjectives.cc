@@ -397,9 +397,13 @@ bool TrReMedio() {
   // before an adjective or a participle it may halve that (un plato medio
   // lleno: un plat mig ple), left to the dictionary.  The adjective agrees
   // with the Catalan noun, which may be feminine (el tamaño medio: la mida
-  // mitjana).
+  // mitjana).  Before a noun it halves that noun, after a verb whose
+  // Catalan spells a noun too (compra medio kilo: compra mig quilo, not the
+  // noun compra).
   const int next = LowClass(TrPart(zungl.paldic(1), 0));
-  if (host::LineEndAfter(-1) || ParticipleNext() || next == host::PART_ADJ || next == host::PART_SUBSADJ) return NO;
+  if (host::LineEndAfter(-1) || ParticipleNext() || next == host::PART_ADJ || next == host::PART_SUBSADJ ||
+      (!host::LineEndAfter(0) && next == host::PART_SUBS))
+    return NO;
   const PartFlexio noun = TrPartVal(zungl.paldic(-1), 0);
   if ((noun.part & 255) != host::PART_SUBS || (noun.flexio != host::FLX_MSIN && noun.flexio != host::FLX_FSIN))
     return NO;

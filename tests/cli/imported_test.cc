@@ -5718,6 +5718,10 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "El salario medio es bajo.", {U8(u8"El salari mitjà és baix.")}},
       {"translate es-ca", U8(u8"Una talla de tamaño medio."), {"Una talla de mida mitjana."}},
       {"translate es-ca", "Un plato medio lleno.", {"Un plat mig ple."}},
+      // ... and before a noun it halves, after a verb whose Catalan is a
+      // feminine noun too
+      {"translate es-ca", U8(u8"¿Me pone medio kilo de sardinas?"), {"Em posa mig quilo de sardines?"}},
+      {"translate es-ca", "Compra medio kilo.", {"Compra mig quilo."}},
       // izquierda and derecha after a noun agree with it where the Catalan
       // makes it masculine, but for the side itself and after a feminine noun
       {"translate es-ca", "Me duele la rodilla izquierda.", {"Em fa mal el genoll esquerre."}},
