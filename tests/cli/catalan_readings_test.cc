@@ -3040,6 +3040,8 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {U8(u8"Un trígraf i un enumerador."), U8(u8"Un trígrafo y un enumerador.")},
       {U8(u8"L'òfset de cerca."), U8(u8"El desplazamiento de búsqueda.")},
       {"Colora la sortida.", "Colorea la salida."},
+      // the Valencian assentar-se is to sit down
+      {U8(u8"Mentrestant, assente's ací."), U8(u8"Mientras tanto, siéntese aquí.")},
       {U8(u8"L'animal, que mesura a penes dos centímetres, viu al bosc."),
        U8(u8"El animal, que mide apenas dos centímetros, vive en el bosque.")},
       {U8(u8"Mesurem la distància."), "Medimos la distancia."},
