@@ -1040,7 +1040,13 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
   };
   ExpectFindings(kPrepositions);
   // The Valencian norm writes en before the article of a place.
-  const Case kValencian[] = {{U8(u8"Els xiquets jugaven en el parc.\n"), ""}};
+  const Case kValencian[] = {
+      {U8(u8"Els xiquets jugaven en el parc.\n"), ""},
+      // the a of a person after vore, as after veure, and after arreplegar
+      {U8(u8"Vaig vore a la meua mare.\n"), U8(u8"-:1:6: Error de sintaxi [vore a] -> vore\n")},
+      {U8(u8"Arreplegarem als xiquets a les cinc.\n"),
+       U8(u8"-:1:1: Error de sintaxi [Arreplegarem als] -> Arreplegarem els\n")},
+  };
   ExpectFindings(kValencian, {"--variety", "valencian"});
   // Capitals, when they are checked.
   const Case kCapitals[] = {
