@@ -254,10 +254,13 @@ static_assert(std::ranges::is_sorted(kMasculineArticles));
 
 // A feminine noun written with its capital after a masculine article: the
 // name of a club or a team that the noun names (el Joventut va guanyar: el
-// Joventut ganó, not el Juventud; del Joventut), written as it stands.
+// Joventut ganó, not el Juventud; del Joventut), written as it stands.  Not
+// a word that opens a line, whose capital is a heading's (un argument al /
+// Lliçó 7: OBTENIR AJUDA).
 bool IsNameAfterArticleOfOtherGender() {
   const std::string& w = host::zungl.paltext(0);
   if (w.size() < 3 || !WrittenAsAName(w) || lspals.ipa < 1 || Joined(lspals.ipa - 1)) return false;
+  if (host::LineEndAfter(-1)) return false;
   const std::string article = host::LCase(lspals.colTx[static_cast<std::size_t>(lspals.ipa - 1)].palori);
   if (!std::ranges::binary_search(kMasculineArticles, std::string_view(article))) return false;
   const zuntrad::PartFlexio word = CatalanWord(0);

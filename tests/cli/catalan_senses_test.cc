@@ -570,6 +570,9 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       // club
       {"El Joventut va guanyar el partit.", U8(u8"El Joventut ganó el partido.")},
       {"Els jugadors del Joventut.", "Los jugadores del Joventut."},
+      // but not one that opens a line, whose capital is a heading's
+      {U8(u8"Trobarà ajuda afegint un argument al\nLliçó 7: OBTENIR AJUDA"),
+       U8(u8"Encontrará ayuda añadiendo un argumento al\nLección 7: OBTENER AYUDA")},
       // so is one joined to a name before it
       {U8(u8"La línia entre Girona i Figueres estarà tallada."),
        U8(u8"La línea entre Girona y Figueres estará cortada.")},
