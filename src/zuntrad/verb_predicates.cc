@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/caches.h"
 #include "host/constants.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/kept_rset.h"
@@ -71,24 +73,32 @@ class Clave {
 
 // The lemmas of the verbs of model `modelo` whose infinitive `inf` is a
 // target form: for each form row of `inf`, the first of its lemma rows that
-// is a verb of that model, if any.
+// is a verb of that model, if any.  The form rows' lemmas are read from the
+// set's file of form readings when it answers for `inf`: the rows it lists
+// are those the search of `inf` reads, each holding `inf` as written.
 std::vector<host::TargetVerbLemma> LeeLemasDeInfinitivo(const std::string& inf, int modelo) {
   std::vector<host::TargetVerbLemma> out;
-  zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
-  zungen::RSet& formas = *kept_formas;
   zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
   zungen::RSet& lemas = *kept_lemas;
-  SeekPalabra(formas, inf, "Veu");
-  for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
-    const Value id = formas("IdMeta");
+  const auto toma = [&](const Value& id) {
     lemas.Seek({id});
     for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
       if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == modelo) {
         out.push_back({lemas("IdMeta"), lemas("IdOri"), lemas("Part"), lemas("TipoVb")});
-        break;
+        return;
       }
-      if (lemas.NextLeavesKey()) break;
+      if (lemas.NextLeavesKey()) return;
     }
+  };
+  if (const std::optional<std::vector<host::FormReading>> listed = zuncorr::FormReadingsOfFile(inf)) {
+    for (const host::FormReading& r : *listed) toma(r.id_meta);
+    return out;
+  }
+  zungen::KeptRSet kept_formas("TrEsVbVal formas", zungl.bd_metaflex_Veu);
+  zungen::RSet& formas = *kept_formas;
+  SeekPalabra(formas, inf, "Veu");
+  for (; !formas.eof && zungen::TextIs(formas, "Veu", inf); formas.MoveNext()) {
+    toma(formas("IdMeta"));
     // The rows of the form are those under its key: the row after them is
     // not read.
     if (formas.NextLeavesKey()) break;

@@ -79,6 +79,9 @@ class VerbFixture {
                       std::string_view pre = {}, std::string_view pal2 = {},
                       std::string_view post = {});
 
+  // The folder of the fixture's tables.
+  const std::string& folder() const { return tables_.folder(); }
+
  private:
   std::array<std::string, 10> rows_;
   FixtureTables tables_;

@@ -9,6 +9,7 @@
 #include "host/errors.h"
 #include "host/zungl.h"
 #include "verb_fixture.h"
+#include "zuncorr/verb_readings.h"
 #include "zungen/rset.h"
 
 namespace zuntrad {
@@ -157,6 +158,34 @@ TEST(TrEsVbValTest, AnswersFromTheTablesOpenAskedOnceOrAgain) {
     EXPECT_TRUE(TrEsVbVal(form, t.a(kEmpty)));
     EXPECT_EQ(4, t.r()[3].IntOr(0));
     EXPECT_EQ("cantar", t.r()[4].TextOr());
+  }
+}
+
+// The lemmas of a target infinitive are read from the set's file of form
+// readings when it has one, as the tables would give them: a made-up entry
+// makes "cantar" the form of a second verb (lemma 41, of another verb type)
+// whose form rows the tables lack, and every form of the verb is read as
+// that verb's.
+TEST(TrEsVbValTest, TheLemmasOfAnInfinitiveAreReadFromTheSetsFileOfForms) {
+  VerbRows extra;
+  extra.metabas = "{'IdMeta': 41, 'IdOri': 0, 'Part': PART_VERB, 'ModelVb': 1, 'TipoVb': 4}\n";
+  VerbFixture fixture(extra);
+  Db* const forms[] = {zungl.bd_metaflex_Veu, zungl.bd_metabas_IdMeta};
+  zuncorr::WriteEntries(
+      fixture.folder(), forms,
+      {{"cantar", std::to_string(host::PART_VERB) + zuncorr::kField + "0" + zuncorr::kField + "41" + zuncorr::kReading}});
+  const struct {
+    std::string_view pal;
+    Cell cell;
+  } kCases[] = {
+      {"canta", Reading("IMP2", 1, 4, "cantar")},
+      {"cantava", Reading("IMI3", 1, 4, "cantar")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pal);
+    zungen::ByRef t;
+    EXPECT_TRUE(TrEsVbVal(c.pal, t.a(kEmpty)));
+    EXPECT_EQ(c.cell, t.r());
   }
 }
 
