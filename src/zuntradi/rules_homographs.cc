@@ -1661,9 +1661,48 @@ bool SunshineListedWithTheWeather() {
   return false;
 }
 
+// The Catalan words of a count that "un sol" closing its clause is the
+// number of: només and ni of how few (només un sol; ni un sol).
+constexpr std::string_view kWordsOfACount[] = {"ni", "només", "sols"};
+static_assert(std::ranges::is_sorted(kWordsOfACount));
+// How far back in its clause a word of the count may stand before un.
+constexpr long kCountReach = 5;
+// The Spanish verbs of what there is, is left or is had, after which "un
+// sol" closing its clause is the number counted (n'hi ha un sol: hay uno
+// solo; en queda un sol; en tinc un sol).
+constexpr std::string_view kVerbsOfACount[] = {"faltar", "haber", "necesitar", "quedar",
+                                               "querer", "sobrar", "tener"};
+static_assert(std::ranges::is_sorted(kVerbsOfACount));
+
+// "un sol" closing its clause after a verb of kVerbsOfACount or a word of a
+// count is the number, the pronoun uno solo (només n'hi ha un sol: solo hay
+// uno solo); fer's sun is not counted (fa un sol que crema).
+bool OneAloneCounted() {
+  if (!EndsClause() || !host::EqualIgnoringCase(zungen::PalabraOri(-1), "un") || host::LineEndAfter(-2))
+    return false;
+  if (In(kVerbsOfACount, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive)) return true;
+  for (long k = -2; k >= -1 - kCountReach; --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word.empty() || In(kClauseEnds, word)) return false;
+    if (In(kWordsOfACount, word)) return true;
+    if (host::LineEndAfter(k - 1)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TriReSol() {
+  if (OneAloneCounted()) {
+    const int tipoletra = zungl.infcomplact.tipoletra;
+    zungen::DamePalabra(-1);
+    zuncorr::CoInfCompl();
+    WriteInCase("uno", zungl.infcomplact.tipoletra);
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteInCase(kSolo, tipoletra);
+    return SI;
+  }
   if ((NounPhraseBefore() && AdjectiveAloneAfter()) || SunAfterDeterminer()) {
     WriteInCase(kSol, zungl.infcomplact.tipoletra);
     return SI;

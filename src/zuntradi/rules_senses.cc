@@ -410,9 +410,12 @@ constexpr std::string_view kWayWords[] = {
     "veig",     "viatge", "vida"};
 static_assert(std::ranges::is_sorted(kWayWords));
 
-// The Catalan words that keep the path of a file on its line.
-constexpr std::string_view kPathWords[] = {"absolut", "directori", "directoris", "fitxer", "fitxers",
-                                           "nom",     "noms",      "relatiu",    "repositori"};
+// The Catalan words that keep the path of a file on its line, and the
+// route of a map or a navigator, the other ruta.
+constexpr std::string_view kPathWords[] = {
+    "absolut", "carpeta",  "carpetes", "directori", "directoris", "especificat", "existeix", "fitxer",   "fitxers",
+    "gps",     "itinerari", "mapa",    "navegador", "nom",        "noms",        "relatiu",  "repositori", "ubicació",
+    "vàlid",   "vàlids"};
 static_assert(std::ranges::is_sorted(kPathWords));
 
 bool WayWordAt(long k) { return WordOrInfinitiveAt(k, kWayWords, /*elided=*/true); }
@@ -440,6 +443,18 @@ bool StoryVerbAt(long k) {
   if (host::InList(word, kPastAuxiliary))
     return !host::LineEndAfter(k) && CatalanVerb(CatalanAt(k + 1)).persona == host::VB_INF;
   return OfAStory(CatalanVerb(word));
+}
+
+// The present tense of a clause that speaks of a way one walks or there is
+// (el camí és estret: el camino es estrecho; el camí puja), read from the
+// Catalan words; hi haver's hi is the source word of hay (hi ha un sol camí:
+// hay un solo camino).
+constexpr std::string_view kPresentIndicative = "PRI";
+
+bool PresentVerbAt(long k) {
+  if (k < 0 && host::EqualIgnoringCase(zungen::PalabraEnLista(k), "hay")) return true;
+  const VerbReading verb = CatalanVerb(CatalanAt(k));
+  return verb.verb && verb.persona.starts_with(kPresentIndicative);
 }
 
 bool PathWordAt(long k) { return host::InList(CatalanAt(k), kPathWords) || DataWordAt(k); }
@@ -480,7 +495,7 @@ bool TriReCami() {
     WriteInCase("camino", zungl.infcomplact.tipoletra);
     return SI;
   }
-  if (!OnTheLine(PathWordAt) && OnTheLine(StoryVerbAt)) {
+  if (!OnTheLine(PathWordAt) && (OnTheLine(StoryVerbAt) || OnTheLine(PresentVerbAt))) {
     WriteInCase(host::LCase(zungl.paldic(0)) == "camins" ? "caminos" : "camino", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -97,6 +97,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Feia un sol molt bonic.", U8(u8"Hacía un sol muy bonito.")},
       {"El sol molt fort crema.", "El sol muy fuerte quema."},
       {"Tinc un sol bon amic.", "Tengo un solo buen amigo."},
+      // un sol closing its clause after a count or what there is: the number
+      {U8(u8"Només n'hi ha un sol."), U8(u8"Solo hay uno solo.")},
+      {"No en queda ni un sol.", "No queda ni uno solo."},
+      {"En tinc un sol, no dos.", "Tengo uno solo, no dos."},
       {"Era el sol responsable.", "Era el solo responsable."},
       {"Sol sortir tard.", "Suele salir tarde."},
       {"Sol no fallar.", "Suele no fallar."},

@@ -1018,6 +1018,10 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Aquest no és el bon camí."), "Este no es el buen camino."},
       // a story told in the past or the imperfect walks a way
       {U8(u8"La guineu la va veure des del camí."), "El zorro la vio desde el camino."},
+      // and so does one in the present, where no path of a file or a map's
+      // route is on the line
+      {U8(u8"Hi ha un sol camí."), "Hay un solo camino."},
+      {U8(u8"El camí és estret."), "El camino es estrecho."},
       {U8(u8"El camí era estret."), "El camino era estrecho."},
       // the castle it climbs to, the hand it turns off at
       {U8(u8"El camí puja fins al castell."), "El camino sube hasta el castillo."},
