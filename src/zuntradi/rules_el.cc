@@ -470,6 +470,33 @@ bool ReflexiveBeforeAFiniteVerbAt(long k) {
 // Palma sale; el pot de mel: el tarro; el regle és llarg: la regla).  A subject
 // pronoun, a first name, the negation or an adverb before "el" keeps the
 // pronoun (ja el vol: ya lo quiere; Joan el vol: Joan lo quiere).
+// How many words after the noun its complement with a preposition may
+// take before the predicate.
+constexpr long kComplementReach = 4;
+// The conjunctions that open a clause of their own after the complement.
+constexpr std::string_view kJoiningConjunctions[] = {"i", "mentre", "o", "perquè"};
+static_assert(std::ranges::is_sorted(kJoiningConjunctions));
+
+// A preposition after the word after "el" opens its complement, and a
+// finite verb that spells no noun follows within the clause: that verb is
+// the predicate of the noun, where a pronoun el would leave two finite
+// verbs in one clause (el sou en brut és de dos mil euros: el sueldo en
+// bruto es; but el veig en somnis: lo veo en sueños).
+bool PredicateAfterComplement() {
+  if (host::LineEndAfter(1) || (CatalanClass(host::LCase(zungen::PalabraEnLista(2))) & 255) != host::PART_PREP)
+    return false;
+  for (long k = 3; k <= 2 + kComplementReach; ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (IsStop(word) || host::LineEndAfter(k - 1) || host::InList(word, kJoiningConjunctions) ||
+        std::ranges::binary_search(kClauseOpeners, std::string_view(word)))
+      return false;
+    const VerbReading verb = CatalanVerb(word);
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona) && !HasNounReading(word) && !HasAdjectiveReading(word))
+      return true;
+  }
+  return false;
+}
+
 bool NounAfterEl(const std::string& next) {
   if (!HasNounReading(next) && !NounOrVerbWord(next)) return false;
   if (host::InListLowered(zungen::PalabraOri(-1), kBeforeAPronoun) ||
@@ -502,6 +529,7 @@ bool NounAfterEl(const std::string& next) {
     if ((predicate.verb && !host::IsNonFinitePerson(predicate.persona)) || ReflexiveBeforeAFiniteVerbAt(4))
       return true;
   }
+  if (PredicateAfterComplement()) return true;
   const VerbReading verb = CatalanVerb(after);
   if (verb.verb) return !host::IsNonFinitePerson(verb.persona) && !HasNounReading(after);
   // After a finite verb that opens its clause, "el" opens that verb's

@@ -903,6 +903,9 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       {"El vol a Palma surt a les set.", "El vuelo a Palma sale a las siete."},
       {"El vol a Londres s'ha retardat.", "El vuelo a Londres se ha retrasado."},
       {"Ell el vol a casa.", U8(u8"Él lo quiere en casa.")},
+      // any preposition's complement before a finite verb of the clause
+      {U8(u8"El sou en brut és de dos mil euros."), "El sueldo en bruto es de dos mil euros."},
+      {U8(u8"El vol en solitari és difícil."), U8(u8"El vuelo en solitario es difícil.")},
       {"el vol directe", "el vuelo directo"},
       {"El pot de mel.", "El tarro de miel."},
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
