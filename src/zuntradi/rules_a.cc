@@ -766,8 +766,10 @@ bool SupportedThingAhead() {
 }  // namespace
 
 bool AfterAPhraseOfSupport() {
-  // The phrase's Spanish is one word, whose source is the phrase's verb.
-  return host::InList(CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive, kSupportVerbs) &&
+  // The stem of apoyar is asked first, before any look-up.  The phrase's
+  // Spanish is one word, whose source is the phrase's verb.
+  return host::LCase(zungl.paldic(-1)).starts_with("apoy") &&
+         host::InList(CatalanVerb(host::LCase(zungen::PalabraOri(-1))).infinitive, kSupportVerbs) &&
          SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive == "apoyar";
 }
 
