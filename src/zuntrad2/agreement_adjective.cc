@@ -92,12 +92,22 @@ struct Frame {
     if (!Class(noun, host::PART_SUBS)) return false;
     const int flexio = (*this)[noun].flexio;
     if (Class(pos, host::PART_ADJ) || Class(pos, host::PART_SUBSADJ))
-      return (*this)[pos].flexio == flexio ||
+      return (*this)[pos].flexio == flexio || NounHeldIn(noun, (*this)[pos].flexio) ||
              (flexio > 0 && flexio < 32 && (AdjectiveInflections(pos == -2 ? dic_m2 : lower_m3) & (1U << flexio)) != 0);
     VerbData verb;
     return ReadParticiple(pos == -2 ? dic_m2 : lower_m3, verb) && verb.person.back() - '0' == flexio;
   }
   bool Article(long pos) const { return host::InList(pos == -1 ? dic_m1 : dic_m2, kArticles); }
+  // The noun at `noun` is held in the inflection `flexio` too, a noun of
+  // both genders whose adjective may have either (el corrent elèctric, of
+  // corrent of both).
+  bool NounHeldIn(long noun, int flexio) const {
+    if (flexio <= 0 || flexio >= 32) return false;
+    constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+    std::string word = host::LCase(zungen::PalabraEnLista(Text(noun)));
+    if (word.starts_with("l'")) word.erase(0, 2);
+    return (InflectionsHeldAs(word, kNouns) & (1U << flexio)) != 0;
+  }
 };
 
 // The weak pronouns of a person that are no article too (les, els are), and
@@ -798,6 +808,15 @@ bool ArticleOfAnotherGender(long at, int flexio) {
   return shows && IsFeminine(flexio) == masculine;
 }
 
+// The noun `at` places from the cursor was written by a phrase of the
+// translation's, which keeps no Spanish word of its own (el icono: la
+// icona), and the Spanish predicate at the cursor has one gender, another
+// than the Catalan noun's inflection `flexio` (el icono es pequeño: la icona
+// és petita, not petit).
+bool PhraseNounOfAnotherGender(long at, int flexio) {
+  return zungen::PalabraOri(at).empty() && SourceOfAnotherGender(0, flexio);
+}
+
 // The Spanish word at the cursor, which the translation read as an adverb,
 // ends as an adjective of one gender does (seguro, seguras; not mejor, mal),
 // or is an adjective of both genders whose Catalan word is also an adverb of
@@ -939,7 +958,7 @@ bool AgreeWithNoun(long subject) {
   const bool of_both_genders = !participle && OfBothSourceGenders(0);
   const long source = SourcePlaceOfNoun(subject);
   if ((!SourceOfAnotherGender(source, flexio) && !SourceOfAnotherNumber(source, flexio) && !of_both_genders &&
-       !ArticleOfAnotherGender(source, flexio)) ||
+       !ArticleOfAnotherGender(source, flexio) && !PhraseNounOfAnotherGender(source, flexio)) ||
       OfAnotherSourceGender(0, source, participle) || OfAnotherNumber(0, source, participle))
     return false;
   const std::string& adjective = zungl.paldic(0);
@@ -1677,10 +1696,21 @@ bool AgreeAdjective() {
 
 namespace {
 
+// The Spanish adjective at the cursor has one gender, which the Spanish
+// article or determiner two places back shows too, and the Catalan one
+// before its noun, of inflection `flexio`, has the other, which the
+// translation gave the noun it chose (la corriente eléctrica: el corrent
+// elèctric, not elèctrica).
+bool ArticleGivenAnotherGender(int flexio) {
+  if (!SourceOfAnotherGender(0, flexio) || host::LineEndAfter(-2)) return false;
+  return OfTheSourceGenderOf(-2, 0);
+}
+
 // The form the queued word, an adjective whose Spanish word is of both
-// genders, takes right after a noun the Catalan forms hold in both genders
-// (corrent), whose article or determiner tells one, where the first pass
-// wrote the other; nullopt otherwise.
+// genders or one whose article the translation gave another gender
+// (ArticleGivenAnotherGender), takes right after a noun the Catalan forms
+// hold in both genders (corrent), whose article or determiner tells one,
+// where the first pass wrote the other; nullopt otherwise.
 std::optional<std::string> FormAfterNounOfBothGenders() {
   // The cheapest test first: a Spanish word on the line of the word before.
   if (host::LineEndAfter(-1) || zungen::PalabraOri(0).empty()) return std::nullopt;
@@ -1694,10 +1724,11 @@ std::optional<std::string> FormAfterNounOfBothGenders() {
   if (zungen::PalabraOri(-1).empty() || Coordinates(zungl.paldic(-1))) return std::nullopt;
   constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
   const std::string& adjective = zungl.paldic(0);
-  if (!FormHeldAs(adjective, kAdjectives) || !OfBothSourceGenders(0) || !HeldInBothGenders(-1)) return std::nullopt;
+  if (!FormHeldAs(adjective, kAdjectives) || !HeldInBothGenders(-1)) return std::nullopt;
   constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
   const unsigned narrowed = NarrowedByWordBefore(-1, InflectionsHeldAs(NounAt(-1), kNouns));
   if (!std::has_single_bit(narrowed)) return std::nullopt;
+  if (!OfBothSourceGenders(0) && !ArticleGivenAnotherGender(std::countr_zero(narrowed))) return std::nullopt;
   std::optional<std::string> form = FormHeldAs(adjective, std::countr_zero(narrowed), kAdjectives);
   if (!form || form->empty() || *form == adjective) return std::nullopt;
   return form;

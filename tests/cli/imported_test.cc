@@ -3773,7 +3773,15 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // its article tells
       {U8(u8"Había una corriente fuerte y las corrientes fuertes del río."),
        U8(u8"Hi havia un corrent fort i els corrents forts del riu.\n")},
+      // and so does one of one Spanish gender after the Catalan noun the
+      // translation chose of the other, and the predicate after both
+      {U8(u8"La corriente eléctrica es peligrosa."), U8(u8"El corrent elèctric és perillós.\n")},
+      {U8(u8"Las corrientes eléctricas son peligrosas."), U8(u8"Els corrents elèctrics són perillosos.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
+      // el icono, which the translation writes with its article as la
+      // icona, keeps no Spanish noun: the predicate follows the Catalan one
+      {U8(u8"El icono es pequeño."), U8(u8"La icona és petita.\n")},
+      {U8(u8"El icono está roto."), U8(u8"La icona està trencada.\n")},
       // lo of a thing takes the gender of the Catalan noun it stands for,
       // the nearest before it but for one after de
       {U8(u8"Hemos recibido su pedido. Puede recogerlo mañana."),
