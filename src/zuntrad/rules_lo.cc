@@ -327,6 +327,25 @@ bool LoPartOfAThing(const Facts& f, Replacement& r) {
   return NO;
 }
 
+// --- lo corriente: what is usual ---
+
+// The Spanish adjectives of what is usual after the neuter lo whose Catalan
+// masculine after el reads as a noun (el corrent, the flow), and the phrase
+// that keeps them the adjective.
+constexpr PartOfAThing kUsualAdjectives[] = {{"corriente", "el més corrent"}};
+static_assert(std::ranges::is_sorted(kUsualAdjectives, {}, &PartOfAThing::adjective));
+
+// lo before such an adjective: the phrase of its degree (lo corriente es
+// llegar tarde: el més corrent és arribar tard, not el corrent).
+bool LoUsualAdjective(const Facts& f, Replacement& r) {
+  if (!f.eslo || host::LineEndAfter(0)) return NO;
+  const PartOfAThing* usual = FindSorted(kUsualAdjectives, zungl.paldic(1), &PartOfAThing::adjective);
+  if (usual == nullptr) return NO;
+  r.txorig = zungl.paltext(0);
+  SetRun(1, 2, std::string(usual->part));
+  return SI;
+}
+
 // --- lo + participle ---
 
 // The verb after "lo" written in Catalan by dictionary translation, with the
@@ -1599,7 +1618,9 @@ bool TrReLo() {
   }
   const Facts f = ReadFacts();
   Replacement r;
-  if (!LoCual(f, r) && !LoAdjectiveQue(f, r) && !LoPartOfAThing(f, r) && !LoParticiple(f, r)) LoPronoun(f, r);
+  if (!LoCual(f, r) && !LoAdjectiveQue(f, r) && !LoPartOfAThing(f, r) && !LoUsualAdjective(f, r) &&
+      !LoParticiple(f, r))
+    LoPronoun(f, r);
   if (r.given_up || host::Trim(zungl.sustfrcorr).empty()) {
     zungl.sustfrcorr.clear();
     return NO;

@@ -4059,6 +4059,10 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       // the thing, no pronoun and bajar
       {U8(u8"Lo bajo de la puerta está roto."), U8(u8"El capdavall de la porta està trencat.\n")},
       {U8(u8"Lo alto del edificio tenía una antena."), U8(u8"El capdamunt de l'edifici tenia una antena.\n")},
+      // lo corriente, what is usual, keeps the adjective, not the noun el
+      // corrent, the flow
+      {"Lo corriente es llegar tarde.", U8(u8"El més corrent és arribar tard.\n")},
+      {"Eso es lo corriente.", U8(u8"Això és el més corrent.\n")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
