@@ -2627,8 +2627,10 @@ static_assert(std::ranges::is_sorted(kFerDeTiempo));
 // pronouns, is of the subject's `persona` (el nen que viu al costat): where
 // the main verb stands, the first word after it that is only a conjugated
 // verb, with no mark nor conjunction between (el nen que viu al costat
-// juguen: juguen); 0 when there is none.
-long VerboTrasRelativo(long k, char persona) {
+// juguen: juguen); 0 when there is none.  `nombre`: that word is a noun
+// too, taken for the verb as a subject pronoun's would be.
+long VerboTrasRelativo(long k, char persona, bool& nombre) {
+  nombre = false;
   if (SignoOFin(k) || host::LCase(zungen::PalabraEnLista(k)) != "que") return 0;
   long r = k + 1;
   while (r < k + 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
@@ -2641,6 +2643,22 @@ long VerboTrasRelativo(long k, char persona) {
     const auto lecturas = Lecturas(pal);
     if (std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
       return j;
+    // A form that is also a noun is the main verb right after a noun with
+    // its article, which no bare noun follows (els nens que juguen al pati
+    // crida: crida); after a verb it is its object (que fan vaga).
+    const std::string article = PalabraDic(j - 2);
+    const std::string nombre_antes = PalabraDic(j - 1);
+    const bool elidido = nombre_antes.starts_with("l'");
+    if (j - 2 > r && !SignoOFin(j - 2) &&
+        std::ranges::all_of(lecturas,
+                            [](const Lectura& l) {
+                              return (l.part & 255) == host::PART_VERB || (l.part & 255) == host::PART_SUBS;
+                            }) &&
+        TieneLectura(elidido ? nombre_antes.substr(2) : nombre_antes, host::PART_SUBS) &&
+        (elidido || InList(article, kArticulosTodos) || InList(article, kContraccionesDePreposicion))) {
+      nombre = true;
+      return j;
+    }
   }
   return 0;
 }
@@ -2738,8 +2756,9 @@ bool CoReSujetoPersona() {
     }
   // So does a relative clause of the subject (el nen que viu al costat
   // juguen: juga); its own verb, of the subject's person, is no main verb.
+  bool nombre_tras_relativo = false;
   if (!es_pronombre && !SignoOFin(k) && host::LCase(zungen::PalabraEnLista(k)) == "que") {
-    k = VerboTrasRelativo(k, singular || elidido ? '3' : '6');
+    k = VerboTrasRelativo(k, singular || elidido ? '3' : '6', nombre_tras_relativo);
     if (k == 0) return SI;
   }
   // no and an adverb may stand between (nosaltres no sempre anirem, els
@@ -2759,7 +2778,7 @@ bool CoReSujetoPersona() {
   const std::string auxiliar = AuxiliarEnPersona(k, persona);
   std::string forma =
       !auxiliar.empty() ? auxiliar
-                        : VerboEnPersona(k, persona, !es_pronombre, singular || es_pronombre,
+                        : VerboEnPersona(k, persona, !es_pronombre && !nombre_tras_relativo, singular || es_pronombre,
                                          InList(primera, kCuantificadoresDeSujetoSingular) ||
                                              InList(primera, kCuantificadoresDeSujeto));
   // Before no infinitive such a form is the present of anar (jo va a casa:

@@ -3241,6 +3241,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que viuen on vol la mare estan contents.\n"),
        U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
           u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
+      // the main verb also a noun, right after a noun with its article (not after the relative's verb)
+      {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
+       U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
       // and a second complement after the first
       {U8(u8"Els nens de la classe de la meva filla va fer una obra. El fill de la veïna del tercer viuen a Reus.\n"),
        U8(u8"-:1:40: Error de concordança [va] -> van\n-:1:88: Error de concordança [viuen] -> viu\n")},
