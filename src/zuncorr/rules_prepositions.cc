@@ -998,12 +998,18 @@ constexpr std::string_view kPronombresFuertes[] = {"això", "allò",      "ell",
                                                    "mi",   "nosaltres", "tu",  "vosaltres", "vostè", "vostès"};
 static_assert(std::ranges::is_sorted(kPronombresFuertes));
 constexpr std::string_view kPensar[] = {"pensar"};
+// The verbs that take en before a strong pronoun, what one thinks of or
+// trusts, where amb is the preposition of company (penso amb tu, confio amb
+// tu: en tu).
+constexpr std::string_view kVerbosConEn[] = {"confiar", "pensar"};
+static_assert(std::ranges::is_sorted(kVerbosConEn));
 
-// amb after a form of pensar, before a strong pronoun that is what one
-// thinks of (penso amb tu: penso en tu), with no object of its own before
-// the verb nor attached to it (ho pensarem amb ells, pensar-ho amb tu).
+// amb after a form of pensar or confiar, before a strong pronoun that is
+// what one thinks of or trusts (penso amb tu: penso en tu; confio amb ells:
+// en ells), with no object of its own before the verb nor attached to it
+// (ho pensarem amb ells, pensar-ho amb tu).
 bool PensarAmbPronombre() {
-  if (!FormaDe(-1, kPensar) || !host::InList(zungl.paldic(1), kPronombresFuertes)) return false;
+  if (!FormaDe(-1, kVerbosConEn) || !host::InList(zungl.paldic(1), kPronombresFuertes)) return false;
   if (host::InListLowered(zungl.paltext(-2), kObjetoDirecto)) return false;
   return zungl.paltext(-1).find_first_of("-'") == std::string::npos;
 }
