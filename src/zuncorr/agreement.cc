@@ -574,7 +574,12 @@ bool CoConcordVerOtraPCC() {
 bool CoReC1(std::string_view pal) {
   // Asked of every noun, and most are not listed: the rules table's keys,
   // read once, answer without a search.
-  const auto listada = [](std::string_view forma) { return zungen::VerReglaPalId(forma, "c1"); };
+  // The nouns of both genders in the Valencian and the Balearic norms only
+  // (el calor, la costum) are so in those varieties.
+  const bool regional = zungl.modalitat == "v" || zungl.modalitat == "b";
+  const auto listada = [regional](std::string_view forma) {
+    return zungen::VerReglaPalId(forma, "c1") || (regional && zungen::VerReglaPalId(forma, "c1r"));
+  };
   if (listada(pal)) return true;
   // The table holds the singular: a plural is its noun's (les senyals, les
   // metges; els terres, the floors, of terra).

@@ -66,8 +66,8 @@ bool CoConcordVerOtraPCC();
 bool AgreesOnItsOwn(const std::string& pal);
 
 // True when the rules table lists `pal`, or the singular of the plural
-// `pal`, under the rule class "c1": a noun that the agreement check leaves
-// alone.
+// `pal`, under the rule class "c1", or, in the Valencian and the Balearic
+// varieties, "c1r": a noun that the agreement check leaves alone.
 bool CoReC1(std::string_view pal);
 
 }  // namespace zuncorr

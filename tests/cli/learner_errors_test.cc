@@ -1713,6 +1713,9 @@ TEST(LearnerErrorsTest, WhatOneThinksOfTakesEnAndAgreeingWithAClauseTakesQue) {
   const Case kCases[] = {
       {"Sempre estic pensant amb tu.\n", "-:1:22: Error de sintaxi [amb] -> en\n"},
       {"Penso amb ella cada dia.\n", "-:1:7: Error de sintaxi [amb] -> en\n"},
+      // and so what one trusts
+      {"Confio amb tu. No confiem amb ells.\n",
+       "-:1:8: Error de sintaxi [amb] -> en\n-:1:27: Error de sintaxi [amb] -> en\n"},
       // thinking together with someone, or with something
       {U8(u8"Ho pensarem amb ells demà.\n"), ""},
       {"Pensa amb el cap.\n", ""},
@@ -1884,7 +1887,10 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       {"Les porta a escola cada dia.\n", ""},
       // nouns of two genders, by meaning or by region, and nouns of people
       {U8(u8"El front de batalla era a prop i li va fer mal la front.\n"), ""},
-      {U8(u8"La costum del poble i la metge de guàrdia.\n"), ""},
+      {U8(u8"La dolor de cap, el dolor d'esquena i la metge de guàrdia.\n"), ""},
+      // but la calor and el costum in the central norm
+      {U8(u8"El calor d'aquest estiu i la costum de dinar tard.\n"),
+       U8(u8"-:1:1: Error de concordança [El] -> La\n-:1:27: Error de concordança [la] -> el\n")},
       // and in the plural, as a noun of -a takes it (terres, of terra)
       {U8(u8"Les senyals de trànsit i les metges de guàrdia.\n"), ""},
       {"Els terres de marbre i unes terres de conreu.\n", ""},
