@@ -274,6 +274,16 @@ static_assert(std::ranges::is_sorted(kVerbosDeDecir));
 // (li vaig trucar, els telefono).
 constexpr std::string_view kVerbosDeLlamar[] = {"telefonar", "trucar"};
 static_assert(std::ranges::is_sorted(kVerbosDeLlamar));
+// The bare nouns with which fer takes the one it touches as its indirect
+// object (li fa cas, li fa por, els fa falta), and the verb.
+constexpr std::string_view kNombresDeFerDativo[] = {"cas", "falta", "gràcia", "llàstima", "pena", "por", "vergonya"};
+static_assert(std::ranges::is_sorted(kNombresDeFerDativo));
+constexpr std::string_view kFer[] = {"fer"};
+// The words after such a noun that take it on or close the phrase (li fa
+// por de sortir, li fa pena que marxis, li fa cas a la mare, no li fa mai
+// cas, no li fa gens de gràcia).
+constexpr std::string_view kTrasFerDativo[] = {"a", "de", "gens", "mai", "que"};
+static_assert(std::ranges::is_sorted(kTrasFerDativo));
 
 // The full form before a verb of each single weak pronoun attached after
 // one (dir-li: li, fer-ho: ho, veure'l: el), and its other full form where
@@ -1173,6 +1183,16 @@ bool CoReLaLesDativo() {
   // saying it is what is said, the neuter ho of Spanish lo.  The forms of
   // trucar and telefonar begin as their infinitives (truco, truqui,
   // telefono): no other word after the article el is analysed.
+  // fer before a noun of kNombresDeFerDativo that closes its clause or
+  // takes a complement or an infinitive (no la fa cas: li fa cas; el fa por
+  // sortir: li fa por),
+  // whatever the pronoun's gender.
+  if (!SignoOFin(v + 1) && InList(PalabraDic(v + 1), kNombresDeFerDativo) &&
+      (SignoOFin(v + 2) || InList(PalabraDic(v + 2), kTrasFerDativo) || late.TrEsVbValInf(PalabraDic(v + 2)) == SI) &&
+      FormaDe(v, kFer)) {
+    Proponer(0, 1, PonMayuscula(dativo, zungl.infcomplact.tipoletra));
+    return AvisoRegla("CoReLaLesDativo");
+  }
   const bool el = pronombre == "el";
   if (el && std::ranges::none_of(kVerbosDeLlamar, [v](std::string_view inf) {
         return PalabraDic(v).starts_with(inf.substr(0, 3));

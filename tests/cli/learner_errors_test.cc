@@ -710,6 +710,10 @@ TEST(LearnerErrorsTest, TheSpanishLaAndLesOfTheIndirectObjectAreLiAndEls) {
       // trucar and telefonar, which take no que; the noun after the article
       {"La vaig trucar ahir. Les truco cada dia. La trucada va ser llarga.\n",
        "-:1:1: Error de sintaxi [La] -> Li\n-:1:22: Error de sintaxi [Les] -> Els\n"},
+      // fer before a bare noun of what one feels or heeds (fer cas, fer por), of either pronoun
+      {U8(u8"No la fa cas. El fa por sortir sol. Les fa pena que marxis. La fa molt bé.\n"),
+       U8(u8"-:1:4: Error de sintaxi [la] -> li\n-:1:15: Error de sintaxi [El] -> Li\n"
+          u8"-:1:37: Error de sintaxi [Les] -> Els\n")},
       // the verbs of liking and minding, which take no que either
       {U8(u8"Als nens les agrada jugar. A la Maria la interessa molt.\n"), "-:1:10: Error de sintaxi [les] -> els\n"},
       // interessar of either object, importar of goods brought in
