@@ -2485,11 +2485,18 @@ bool NumeralAnteNombre(long k) {
   return (cifra || InList(pal, kNumeralesDeComplemento)) && TieneLectura(PalabraDic(k + 1), host::PART_SUBS);
 }
 
+// de elided onto a demonstrative or an article, which a noun follows (la
+// gent d'aquest poble, el pare d'una amiga).
+constexpr std::string_view kDeConDeterminante[] = {"d'aquell", "d'aquella", "d'aquelles", "d'aquells", "d'aquest",
+                                                   "d'aquesta", "d'aquestes", "d'aquests", "d'un", "d'una",
+                                                   "d'unes", "d'uns"};
+static_assert(std::ranges::is_sorted(kDeConDeterminante));
+
 // Where a complement of de that starts `k` places from the cursor, after a
 // noun, ends: one noun or name after de, del, dels or an elided d', perhaps
 // after its article and a possessive (de la Júlia, del poble, dels veïns,
-// de l'escola, d'en Pere, de la meva germana, de Reus) or after a numeral
-// (de cinc anys); 0 when none starts there.
+// de l'escola, d'en Pere, d'aquest poble, de la meva germana, de Reus) or
+// after a numeral (de cinc anys); 0 when none starts there.
 long FinDeComplemento(long k) {
   if (SignoOFin(k)) return 0;
   const std::string de = host::LCase(TextoEn(k));
@@ -2498,7 +2505,7 @@ long FinDeComplemento(long k) {
     if (!SignoOFin(n) && InList(host::LCase(TextoEn(n)), kArticulosDeComplemento)) ++n;
     else if (NumeralAnteNombre(n)) ++n;
   } else if (de.starts_with("d'")) {
-    if (de != "d'en" && de != "d'na") return k;
+    if (de != "d'en" && de != "d'na" && !InList(de, kDeConDeterminante)) return k;
   } else if (de != "del" && de != "dels") {
     return 0;
   }

@@ -3257,6 +3257,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and a second complement after the first
       {U8(u8"Els nens de la classe de la meva filla va fer una obra. El fill de la veïna del tercer viuen a Reus.\n"),
        U8(u8"-:1:40: Error de concordança [va] -> van\n-:1:88: Error de concordança [viuen] -> viu\n")},
+      // de elided onto a demonstrative or an article of the complement
+      {U8(u8"La gent d'aquest poble són molt amables. El pare d'una amiga van venir.\n"),
+       U8(u8"-:1:24: Error de concordança [són] -> és\n-:1:62: Error de concordança [van] -> va\n")},
       // a form of two verbs in two tenses, the present's (viu: viuen, not
       // the past viu of veure)
       {U8(u8"Els avis de la Júlia viu a Reus. Els nens viu a Reus.\n"),

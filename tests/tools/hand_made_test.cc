@@ -49,9 +49,9 @@ TEST(HandMadeDataTest, EveryRuleClassIsOneARuleAsksFor) {
     std::string file;
     std::set<std::string> classes;
   } kSets[] = {
-      {"rules/es-ca.txt", {"", "ant", "ape", "c1", "c2", "c3", "cs1", "cs2", "cs3", "cs4", "cs5", "cs6", "ir1", "le1",
-                           "le2", "le3", "le4", "npr", "ntp", "p1", "tec", "v1", "v2", "vc1", "vc1n", "vc2", "vli",
-                           "vrf", "vs"}},
+      {"rules/es-ca.txt", {"", "ant", "ape", "c1", "c1r", "c2", "c3", "cs1", "cs2", "cs3", "cs4", "cs5", "cs6", "ir1",
+                           "le1", "le2", "le3", "le4", "npr", "ntp", "p1", "tec", "v1", "v2", "vc1", "vc1n", "vc2",
+                           "vli", "vrf", "vs"}},
       {"rules/ca-es.txt", {"a1", "a2", "a3", "a4", "a5", "ant", "antf", "de1", "de2", "de3", "de4", "de5", "de6", "est",
                            "evc", "evt", "ind", "iq", "lf", "na", "pq1", "vi1", "vpa"}},
   };

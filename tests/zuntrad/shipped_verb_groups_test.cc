@@ -220,6 +220,7 @@ constexpr ClassOf kClasses[] = {
     {"p1", false, Side::kSource}, {"v1", true, Side::kTarget},  {"vc1", true, Side::kTarget},
     {"vc1n", true, Side::kTarget},
     {"v2", true, Side::kTarget},  {"vc2", true, Side::kTarget}, {"c1", false, Side::kTarget},
+    {"c1r", false, Side::kTarget},
     {"c2", true, Side::kTarget},  {"c3", false, Side::kTarget}, {"vs", false, Side::kTarget},
     {"vli", true, Side::kTarget}, {"vrf", true, Side::kTarget},
     {"", true, Side::kTarget},  // the modal verbs
