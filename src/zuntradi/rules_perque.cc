@@ -397,6 +397,21 @@ bool VerbBeforeDel() {
   return SpanishVerb(before).verb;
 }
 
+// The Spanish nouns that tener takes bare, a word of degree before them or
+// none, whose que is that of what is longed for, de que (tinc ganes que
+// arribe l'estiu: tengo ganas de que llegue el verano).
+constexpr std::string_view kLongingNouns[] = {"ganas"};
+static_assert(std::ranges::is_sorted(kLongingNouns));
+constexpr std::string_view kDegreeOfLonging[] = {"bastantes", "demasiadas", "muchas", "pocas", "tantas"};
+static_assert(std::ranges::is_sorted(kDegreeOfLonging));
+
+// The Spanish words before the cursor are a form of tener and such a noun.
+bool LongingBeforeQue() {
+  if (host::LineEndAfter(-1) || !host::InListLowered(zungl.paldic(-1), kLongingNouns)) return false;
+  const long verb = host::InListLowered(zungl.paldic(-2), kDegreeOfLonging) ? -3 : -2;
+  return !host::LineEndAfter(verb) && SpanishVerb(host::LCase(zungen::PalabraEnLista(verb))).infinitive == "tener";
+}
+
 // The Spanish weak pronouns spelt as articles: before a verb that takes de
 // they are its object (la informa que: la informa de que).
 constexpr std::string_view kPronounsSpeltAsArticles[] = {"la", "las", "lo", "los"};
@@ -620,7 +635,7 @@ bool TriReQue() {
       (Marked(SpanishVerb(zungl.paldic(-2)), "de3") && AdverbBefore()) ||
       PronominalTakingDe(host::LCase(zungl.paldic(-1))) || PronominalTakingDeAt(-1) ||
       (AdverbBefore() && PronominalTakingDeAt(-2)) || AdjectiveAfterEstarTakingDe() || AfterThePersonTold() ||
-      AfterDarseCuenta()) {
+      AfterDarseCuenta() || LongingBeforeQue()) {
     WriteInCase("de que", tipoletra);
     return SI;
   }

@@ -2513,6 +2513,9 @@ TEST(CatalanReadingsTest, QueAfterAWordThatTakesDeIsDeQue) {
       {"M'alegra que vinguis.", "Me alegra que vengas."},
       {"No podem estar segurs que funciona.", "No podemos estar seguros de que funciona."},
       {"Estic content que vinguis.", "Estoy contento de que vengas."},
+      // the que of the ganes one has, a word of degree before them or none
+      {"Tinc ganes que vingues.", "Tengo ganas de que vengas."},
+      {U8(u8"Tinc moltes ganes que arribe l'estiu."), "Tengo muchas ganas de que llegue el verano."},
       {U8(u8"No és segur que funcioni."), "No es seguro que funcione."},
   });
 }
