@@ -458,11 +458,17 @@ bool ListOfPlacesGoesOnAfter(long noun) {
   return next == "a" || next == "al" || next == "als";
 }
 
+// The relatives and interrogatives that "a" may open a clause with (viu a
+// Londres i a qui no veia: y a quien no veía), not a second member.
+constexpr std::string_view kClauseAfterA[] = {"qui", "quin", "quina", "quines", "quins", "què"};
+static_assert(std::ranges::is_sorted(kClauseAfterA));
+
 std::string_view FirstMemberPreposition() {
   const bool comma = zungen::Palabra(-1) == ",";
   if (!comma &&
       !host::InListLowered(zungen::Palabra(-1), zuntrad::kSpanishJoiningConjunctions))
     return "";
+  if (host::InListLowered(zungl.paltext(1), kClauseAfterA)) return "";
   // A name in capitals is a place there, which the dictionary may read
   // first as a common noun (València: the valence), but a first name.
   const std::string& name = zungl.paltext(1);

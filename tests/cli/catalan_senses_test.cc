@@ -1887,6 +1887,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Treballa a la fàbrica, a l'oficina i a casa."), U8(u8"Trabaja en la fábrica, en la oficina y en casa.")},
       {"Va anar a Girona, a Figueres i a Olot.", "Fue a Girona, a Figueres y a Olot."},
       {"Va anar a Olot, a Girona i a Figueres.", "Fue a Olot, a Girona y a Figueres."},
+      // but a relative after a opens a clause of its own
+      {U8(u8"Vivia a Londres i a qui no veia mai."), U8(u8"Vivía en Londres y a quien no veía nunca.")},
       // a place name that in small letters spells a common noun
       {U8(u8"Va créixer a Sueca."), U8(u8"Creció en Sueca.")},
       {"El tren que para a Sants.", "El tren que para en Sants."},
