@@ -453,6 +453,17 @@ bool ObjectOfTheVerbBefore(WordList pronouns) {
 // finestra pare: la ventana padre; la comissió pare %s; el giny pare
 // d'aquest giny); not a verb form far commoner than the noun it spells,
 // which says there what one acts as (el meu germà fa de guia: hace de guía).
+// The Spanish ordinals written whole, with no noun after them.
+constexpr std::string_view kWholeOrdinals[] = {"cuarto", "primero", "segundo", "tercero", "último"};
+static_assert(std::ranges::is_sorted(kWholeOrdinals));
+
+// The word at the cursor is a verb form far commoner than its noun after an
+// ordinal written whole, which stands for its noun: the subject (el primer
+// fa la feina: el primero hace el trabajo), no adjective that grades it.
+bool CommonVerbAfterAWholeOrdinal() {
+  return In(kVerbFarCommoner, zungl.paldic(0)) && In(kWholeOrdinals, host::LCase(zungl.paldic(-1)));
+}
+
 bool VerbOfTheSubjectBefore() {
   const std::string next = host::LCase(zungl.paltext(1));
   const bool of_de = next == "de" || next == "del" || next == "dels" || next.starts_with("d'");
@@ -462,14 +473,27 @@ bool VerbOfTheSubjectBefore() {
   // A noun that is an adjective too (el nen) is the subject as well, and so
   // is an adjective that stands for its noun before a verb form far commoner
   // than the noun it spells (el vell fa: el viejo hace; not the note fa).
+  // So is an ordinal written whole, which the dictionary holds as the
+  // adverb first (el primer fa: el primero hace), and after a contraction
+  // too, the floor of whom it speaks (els del tercer fan soroll: los del
+  // tercero hacen ruido).
+  const bool far_commoner = In(kVerbFarCommoner, zungl.paldic(0));
+  const bool ordinal = CommonVerbAfterAWholeOrdinal();
   const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-1), 0);
   const int noun_part = noun.part & 255;
   const bool subject = noun_part == host::PART_SUBS || noun_part == host::PART_SUBSADJ ||
-                       (noun_part == host::PART_ADJ && In(kVerbFarCommoner, zungl.paldic(0)));
-  if (!subject || noun.flexio == host::FLX_NO) return false;
-  if (!zuntrad::doubtful::IsDeterminer(zuntrad::TrPartVal(zungl.paldic(-2), 0).part)) return false;
+                       (noun_part == host::PART_ADJ && far_commoner) || ordinal;
+  if (!subject || (noun.flexio == host::FLX_NO && !ordinal)) return false;
+  const int before = zuntrad::TrPartVal(zungl.paldic(-2), 0).part;
+  const bool contraction = (before & 255) == host::PART_CONTR;
+  if (!zuntrad::doubtful::IsDeterminer(before) &&
+      !((noun_part == host::PART_ADJ || ordinal) && far_commoner && contraction))
+    return false;
   // The word at the cursor is still Catalan: the source side's look-up.
   const VerbReading verb = SpanishVerb(zungl.paldic(0));
+  // After a contraction the subject is the article before it, of its own
+  // number (els del tercer fan: los del tercero hacen).
+  if (contraction) return verb.verb && (verb.code == "PRI3" || verb.code == "PRI6");
   const bool plural = noun.flexio >= host::FLX_MPLU;
   // The third person of the present, which the imperative of tu spells.
   return verb.verb && (plural ? verb.code == "PRI6" : verb.code == "PRI3" || verb.code == "IMP2");
@@ -655,7 +679,7 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
       MemberOfAListOfNouns() ||
       SecondPersonHeadsAHeading() ||
-      AdjectiveAfterItsNoun(alt2) || GradingAdjectiveAfterADeterminer() || AfterAHalf() ||
+      AdjectiveAfterItsNoun(alt2) || (GradingAdjectiveAfterADeterminer() && !CommonVerbAfterAWholeOrdinal()) || AfterAHalf() ||
       AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
@@ -834,5 +858,7 @@ bool TriRePalDu10(std::string_view alt1, std::string_view alt2, std::optional<st
                   std::optional<std::string_view> alt4) {
   return Write(AskVerbReadings({alt1, alt2, alt3, alt4}, "del verb"));
 }
+
+bool VerbFarCommonerThanItsNoun(std::string_view form) { return In(kVerbFarCommoner, form); }
 
 }  // namespace zuntradi

@@ -86,6 +86,11 @@ bool TriRePalDu99(std::string_view alt1);
 // user chooses between alt2 ("substantiu") and alt3 ("verb").
 bool TriRePalDu7(std::string_view alt1, std::string_view alt2, std::string_view alt3);
 
+// The Catalan form `form` (lower case) is a verb's far commoner than the
+// noun it spells (fa, fan: the note, the fan; fem; dic), which no word before
+// it takes for its noun (els del tercer fan soroll: los del tercero hacen).
+bool VerbFarCommonerThanItsNoun(std::string_view form);
+
 // 10: always asked: the two to four renderings (a missing or empty alt3,
 // alt4 is left out), each that is a Spanish verb form (or a word and a verb
 // form: se queda) glossed "del verb 'infinitive'"; alt1 proposed.

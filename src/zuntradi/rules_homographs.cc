@@ -1259,6 +1259,10 @@ bool PronounEnsBeforeVerbAt(long k) {
 
 bool TriRePrimer() {
   if (PronounEnsBeforeVerbAt(1)) return NO;
+  // Nor before a verb's form far commoner than its noun: the ordinal closes
+  // its noun phrase, whole (els veïns del tercer fan soroll: los vecinos del
+  // tercero hacen ruido).
+  if (!host::LineEndAfter(0) && VerbFarCommonerThanItsNoun(host::LCase(zungl.paltext(1)))) return NO;
   // The noun may be an infinitive's homograph (un bon esmorzar: un buen
   // desayuno).
   const bool noun_or_adjective = NounOrAdjectiveAt(1);

@@ -2310,6 +2310,11 @@ TEST(CatalanSensesTest, SubjectsWeightCovesAndTheHouseOfSomeone) {
       {"Els nens fan molt de soroll.", U8(u8"Los niños hacen mucho ruido.")},
       {"Fan molt de soroll.", "Hacen mucho ruido."},  // opening the sentence before a quantity
       {U8(u8"Els veïns del segon fan molt de soroll."), "Los vecinos del segundo hacen mucho ruido."},  // with de
+      // after an ordinal that closes its noun phrase, written whole
+      {U8(u8"Els veïns del tercer fan molt de soroll."), "Los vecinos del tercero hacen mucho ruido."},
+      {"El primer fa la feina.", "El primero hace el trabajo."},
+      {U8(u8"La veïna del primer fa pastissos."), "La vecina del primero hace pasteles."},
+      {"Els del segon fan festa.", "Los del segundo hacen fiesta."},
       {U8(u8"Fan molt bé la feina."), "Hacen muy bien el trabajo."},
       // before de, what the subject acts as
       {U8(u8"El meu germà fa de guia."), U8(u8"Mi hermano hace de guía.")},
