@@ -245,7 +245,8 @@ using zuntrad::kSpanishPossessives;
 // the bag or the letterbox it is carried or left in (la clau és dessota la
 // catifa: la llave está debajo de la alfombra), and the screws, nuts and
 // pieces a wrench fastens (cargoleu la peça amb la clau que trobareu a la
-// caixa: con la llave que encontraréis).
+// caixa: con la llave que encontraréis), the copy made of it and the
+// neighbour it is left with (una còpia de la clau; les claus del veí).
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
@@ -255,13 +256,11 @@ using zuntrad::kSpanishPossessives;
 // no encuentro las llaves), where the messages say no s'ha trobat, and
 // those of buscar (busco les claus: busco las llaves).
 constexpr std::string_view kDoorWords[] = {
-    "abric",     "armari",     "bossa",   "busco",   "busquem", "butxaca",   "bústia",     "calaix",
-    "cargol",    "cargols",    "casa",    "catifa",  "claudàtor", "claudàtors", "clauer",  "cotxe",
-    "cuina",     "despatx",    "estora",  "femella", "femelles", "garatge",  "habitació",  "hotel",
-    "jaqueta",   "manyà",      "menjador", "moto",   "motxilla", "pany",     "parèntesi",  "parèntesis",
-    "peces",     "peça",       "pis",     "porta",   "portal",  "portes",    "rebedor",    "tancament",
-    "tenia",     "tenies",     "tenim",   "tens",    "teníem",  "terra",     "tinc",       "trobem",
-    "trobo"};
+    "abric", "armari", "bossa", "busco", "busquem", "butxaca", "bústia", "calaix", "cargol", "cargols", "casa",
+    "catifa", "claudàtor", "claudàtors", "clauer", "cotxe", "cuina", "còpia", "despatx", "estora", "femella",
+    "femelles", "garatge", "habitació", "hotel", "jaqueta", "manyà", "menjador", "moto", "motxilla", "pany",
+    "parèntesi", "parèntesis", "peces", "peça", "pis", "porta", "portal", "portes", "rebedor", "tancament", "tenia",
+    "tenies", "tenim", "tens", "teníem", "terra", "tinc", "trobem", "trobo", "veí", "veïna"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to
@@ -301,6 +300,10 @@ static_assert(std::ranges::is_sorted(kPersonalAuxiliaries));
 // Also a possessive right before the key, and on opening the question
 // before it, which asks where the keys are (On són les claus?: ¿Dónde
 // están las llaves?).
+// The Catalan verbs of being somewhere, before a and a place.
+constexpr std::string_view kBeingThere[] = {"estar", "ser"};
+static_assert(std::ranges::is_sorted(kBeingThere));
+
 bool DoorWordAt(long k) {
   const std::string word = CatalanAt(k);
   // A table the keys lie on or under, the piece of furniture: mesa before
@@ -312,6 +315,9 @@ bool DoorWordAt(long k) {
   if (k > 2 && host::InList(word, kTables) && host::InList(CatalanAt(k - 1), kTableArticles)) {
     const long preposition = CatalanAt(k - 2) == "de" ? k - 3 : k - 2;
     if (host::InList(CatalanAt(preposition), kOnOrUnder)) return true;
+    // So is the table the keys are at (les claus són a la taula: las llaves
+    // están en la mesa).
+    if (CatalanAt(k - 2) == "a" && host::InList(InfinitiveOf(CatalanAt(k - 3)), kBeingThere)) return true;
   }
   if (k == -1 && host::InListLowered(zungl.paldic(-1), kSpanishPossessives)) return true;
   if (k < 0 && word == "on") {
@@ -1892,13 +1898,11 @@ bool ThereIsOnIt() {
   return CatalanAt(-2) == "a" && CatalanAt(1) == "hi" && InfinitiveOf(CatalanAt(2)) == "haver";
 }
 
-// The Catalan verbs of being somewhere, before a and the article before the
-// cursor: what is on the table, where no word of data on the line makes it
-// a table of data (la sal és a la taula: la sal está en la mesa; les claus
-// estan a la taula), and the table closes its clause (not la taula de
-// configuració, la taula 3).
-constexpr std::string_view kBeingThere[] = {"estar", "ser"};
-static_assert(std::ranges::is_sorted(kBeingThere));
+// Before a and the article before the cursor, the Catalan verbs of being
+// somewhere (kBeingThere): what is on the table, where no word of data on
+// the line makes it a table of data (la sal és a la taula: la sal está en
+// la mesa; les claus estan a la taula), and the table closes its clause
+// (not la taula de configuració, la taula 3).
 constexpr std::string_view kJoiningAfterTable[] = {"i", "o"};
 static_assert(std::ranges::is_sorted(kJoiningAfterTable));
 

@@ -861,6 +861,9 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
       {"Les claus eren al menjador.", "Las llaves estaban en el comedor."},
       // ... or the table they lie on
       {"Les claus eren a sobre de la taula.", "Las llaves estaban encima de la mesa."},
+      {U8(u8"Les claus són a la taula."), U8(u8"Las llaves están en la mesa.")},
+      {U8(u8"Necessito una còpia de la clau."), "Necesito una copia de la llave."},
+      {U8(u8"Li he donat les claus al veí."), "Le he dado las llaves al vecino."},
       {"Damunt la taula hi havia les claus.", "Encima de la mesa estaban las llaves."},
       // a masculine determiner makes it the nail, and a key dropped on the
       // floor is a door's
