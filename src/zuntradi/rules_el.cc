@@ -477,14 +477,16 @@ constexpr long kComplementReach = 4;
 constexpr std::string_view kJoiningConjunctions[] = {"i", "mentre", "o", "perquè"};
 static_assert(std::ranges::is_sorted(kJoiningConjunctions));
 
-// A preposition after the word after "el" opens its complement, and a
-// finite verb that spells no noun follows within the clause: that verb is
-// the predicate of the noun, where a pronoun el would leave two finite
-// verbs in one clause (el sou en brut és de dos mil euros: el sueldo en
-// bruto es; but el veig en somnis: lo veo en sueños).
+// A preposition after the word after "el" opens its complement, or an
+// adjective qualifies it, and a finite verb that spells no noun follows
+// within the clause: that verb is the predicate of the noun, where a
+// pronoun el would leave two finite verbs in one clause (el sou en brut és
+// de dos mil euros: el sueldo en bruto es; el sou mínim ha pujat: el sueldo
+// mínimo ha subido; but el veig en somnis: lo veo en sueños).
 bool PredicateAfterComplement() {
-  if (host::LineEndAfter(1) || (CatalanClass(host::LCase(zungen::PalabraEnLista(2))) & 255) != host::PART_PREP)
-    return false;
+  if (host::LineEndAfter(1)) return false;
+  const std::string second = host::LCase(zungen::PalabraEnLista(2));
+  if ((CatalanClass(second) & 255) != host::PART_PREP && !HasAdjectiveReading(second)) return false;
   for (long k = 3; k <= 2 + kComplementReach; ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (IsStop(word) || host::LineEndAfter(k - 1) || host::InList(word, kJoiningConjunctions) ||

@@ -1680,9 +1680,10 @@ static_assert(std::ranges::is_sorted(kVerbsOfACount));
 
 // "un sol" closing its clause after a verb of kVerbsOfACount or a word of a
 // count is the number, the pronoun uno solo (només n'hi ha un sol: solo hay
-// uno solo); fer's sun is not counted (fa un sol que crema).
-bool OneAloneCounted() {
-  if (!EndsClause() || !host::EqualIgnoringCase(zungen::PalabraOri(-1), "un") || host::LineEndAfter(-2))
+// uno solo), and so is "una sola" (ni una sola: ni una sola, no sole); fer's
+// sun is not counted (fa un sol que crema).  `one` is un or una.
+bool OneAloneCounted(std::string_view one) {
+  if (!EndsClause() || !host::EqualIgnoringCase(zungen::PalabraOri(-1), one) || host::LineEndAfter(-2))
     return false;
   if (In(kVerbsOfACount, SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive)) return true;
   for (long k = -2; k >= -1 - kCountReach; --k) {
@@ -1697,7 +1698,7 @@ bool OneAloneCounted() {
 }  // namespace
 
 bool TriReSol() {
-  if (OneAloneCounted()) {
+  if (OneAloneCounted("un")) {
     const int tipoletra = zungl.infcomplact.tipoletra;
     zungen::DamePalabra(-1);
     zuncorr::CoInfCompl();
@@ -1752,6 +1753,7 @@ static_assert(std::ranges::is_sorted(kFeminineArticles));
 }  // namespace
 
 bool TriReSola() {
+  if (OneAloneCounted("una")) return NO;
   if (!host::InListLowered(zungen::PalabraOri(-1), kFeminineArticles) || host::LineEndAfter(-1)) return NO;
   const std::string next = zungen::PalabraOri(1);
   if (!host::LineEndAfter(0) && !next.empty() && !host::InList(next, zuntrad::kClauseEnds)) return NO;

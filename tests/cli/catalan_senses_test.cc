@@ -909,6 +909,7 @@ TEST(CatalanSensesTest, ANounThatSpellsAVerbAfterTheArticle) {
       // any preposition's complement before a finite verb of the clause
       {U8(u8"El sou en brut és de dos mil euros."), "El sueldo en bruto es de dos mil euros."},
       {U8(u8"El vol en solitari és difícil."), U8(u8"El vuelo en solitario es difícil.")},
+      {U8(u8"El sou mínim ha pujat aquest any."), U8(u8"El sueldo mínimo ha subido este año.")},  // or an adjective
       {"el vol directe", "el vuelo directo"},
       {"El pot de mel.", "El tarro de miel."},
       {"Hi ha un pot de vidre.", "Hay un tarro de cristal."},
@@ -2648,6 +2649,9 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       {U8(u8"Podeu baixar la nova versió."), U8(u8"Podéis descargar la nueva versión.")},
       // the sole of a shoe after its article, closing the clause
       {"Se li va trencar la sola.", U8(u8"Se le rompió la suela.")},
+      // but una sola after a count or what there is is the number
+      {"No en queda ni una sola.", "No queda ni una sola."},
+      {U8(u8"Només en tinc una sola."), "Solo tengo una sola."},
       // gelades, the frosts: the row's noun is the masculine ice cream
       {U8(u8"S'esperen gelades a l'interior."), "Se esperan heladas en el interior."},
       {"Una gelada forta.", "Una helada fuerte."},
