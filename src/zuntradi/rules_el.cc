@@ -295,6 +295,33 @@ static_assert(std::ranges::is_sorted(kAdverbsBeforeTheVerb));
 
 bool IsEstar(const std::string& word) { return CatalanVerb(host::LCase(word)).infinitive == "estar"; }
 
+// The verbs of what comes or is still to come, said of a thing that
+// happens (el pitjor ja ha passat: lo peor ya ha pasado; el millor encara
+// ha d'arribar: lo mejor todavía ha de llegar).
+constexpr std::string_view kHappening[] = {"arribar", "passar", "venir"};
+static_assert(std::ranges::is_sorted(kHappening));
+
+bool IsHappening(std::string_view word) {
+  return host::InList(CatalanVerb(host::LCase(word)).infinitive, kHappening);
+}
+
+// The verb at `at` says that the thing happened or is still to come: a
+// form of passar, alone or after va, or haver with the participle passat,
+// or haver de with a verb of coming (el pitjor ja ha passat; el pitjor va
+// passar; el millor ha d'arribar).  Arriving alone or done may be a
+// person's (el millor ha arribat primer), and is left out.
+bool HappeningAt(long at) {
+  const std::string verb = host::LCase(zungen::PalabraEnLista(at));
+  if (CatalanVerb(verb).infinitive == "passar") return true;
+  if (host::LineEndAfter(at)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(at + 1));
+  if (verb == "va" || verb == "van") return CatalanVerb(next).infinitive == "passar";
+  if (CatalanVerb(verb).infinitive != "haver") return false;
+  if (next == "passat") return true;
+  if (next.starts_with("d'")) return IsHappening(next.substr(2));
+  return next == "de" && !host::LineEndAfter(at + 1) && IsHappening(zungen::PalabraEnLista(at + 2));
+}
+
 bool IsSer(const std::string& word) {
   const std::string lower = host::LCase(word);
   return host::InList(lower, kSerAlsoSeriar) || host::InList(CatalanVerb(lower).infinitive, kCatalanSer);
@@ -326,6 +353,7 @@ bool NeuterAdjective() {
   if (IsEstar(after) && !host::LineEndAfter(at + 1) && host::LCase(zungen::PalabraEnLista(at + 2)) == "per")
     return true;
   if (IsSer(after) || after == "que") return true;
+  if (!after.empty() && HappeningAt(at + 1)) return true;
   if (after == "va") return IsSer(zungen::Palabra(at + 2));
   if (after == "de" || after == "del") return host::InListLowered(zungen::PalabraEnLista(at + 2), kNeuterWholes);
   if (!IsStop(after) || adjective == "millor" || adjective == "pitjor") return false;

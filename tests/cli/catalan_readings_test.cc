@@ -3856,6 +3856,10 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"El més important no és guanyar."), U8(u8"Lo más importante no es ganar.")},
       {U8(u8"El pitjor encara va ser la tornada."), U8(u8"Lo peor todavía fue la vuelta.")},
       {U8(u8"El millor està per arribar."), U8(u8"Lo mejor está por llegar.")},
+      // a verb of what happens or is still to come
+      {U8(u8"El pitjor ja ha passat."), U8(u8"Lo peor ya ha pasado.")},
+      {U8(u8"El pitjor va passar a la tarda."), U8(u8"Lo peor pasó por la tarde.")},
+      {U8(u8"El millor encara ha d'arribar."), U8(u8"Lo mejor todavía debe llegar.")},
       {U8(u8"Aquest paisatge és el més bonic que he vist."), U8(u8"Este paisaje es lo más bonito que he visto.")},
       {U8(u8"El bo del cas és que va guanyar."), U8(u8"Lo bueno del caso es que ganó.")},
       {U8(u8"El millor que pots fer és callar."), "Lo mejor que puedes hacer es callar."},

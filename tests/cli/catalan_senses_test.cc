@@ -573,6 +573,9 @@ TEST(CatalanSensesTest, ANameWithItsCapitalIsTheName) {
       // but not one that opens a line, whose capital is a heading's
       {U8(u8"Trobarà ajuda afegint un argument al\nLliçó 7: OBTENIR AJUDA"),
        U8(u8"Encontrará ayuda añadiendo un argumento al\nLección 7: OBTENER AYUDA")},
+      // a chamber of a parliament or a body, named with its capital
+      {U8(u8"La Cambra va aprovar la llei."), U8(u8"La Cámara aprobó la ley.")},
+      {U8(u8"Ho van votar les dues Cambres."), U8(u8"Lo votaron las dos Cámaras.")},
       // so is one joined to a name before it
       {U8(u8"La línia entre Girona i Figueres estarà tallada."),
        U8(u8"La línea entre Girona y Figueres estará cortada.")},
