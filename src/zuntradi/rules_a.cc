@@ -15,6 +15,7 @@
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
 #include "zungen/rule_tables.h"
@@ -769,6 +770,30 @@ bool SupportedThingAhead() {
   return (part == host::PART_ADJ || part == host::PART_SUBSADJ) && NounOfAThingAt(k + 1);
 }
 
+// The Catalan datives before the verb of support, li and els, which double
+// the thing supported where Spanish names it once, as apoyar's object (li
+// donaran suport a la proposta: apoyarán la propuesta; els donem suport a
+// les mesures: apoyamos las medidas).
+constexpr std::string_view kDativesOfTheThing[] = {"els", "li"};
+static_assert(std::ranges::is_sorted(kDativesOfTheThing));
+constexpr std::string_view kSpanishDatives[] = {"le", "les"};
+static_assert(std::ranges::is_sorted(kSpanishDatives));
+
+// Removes the dative two words back, before apoyar, and comes back to the
+// cursor's word; the verb takes the capital of a dative that opened the
+// sentence.
+void DropTheDativeOfTheThing() {
+  if (!host::InListLowered(zungl.paldic(-2), kSpanishDatives) ||
+      !host::InListLowered(zungen::PalabraOri(-2), kDativesOfTheThing))
+    return;
+  const int tipoletra = zuncorr::VerMayuscula(zungl.paltext(-2));
+  zungen::DamePalabra(-2);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the cursor on the verb
+  PassCapitalOn(tipoletra);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 bool AfterAPhraseOfSupport() {
@@ -781,6 +806,7 @@ bool AfterAPhraseOfSupport() {
 
 bool SupportedThing() {
   if (!AfterAPhraseOfSupport() || !SupportedThingAhead()) return false;
+  DropTheDativeOfTheThing();
   const int tipoletra = zungl.infcomplact.tipoletra;
   const std::string word = host::LCase(zungl.paldic(0));
   if (word != "a") {

@@ -770,6 +770,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Fem costat a aquesta iniciativa.", "Apoyamos esta iniciativa."},
       {"L'entitat dona suport als nous horaris.", "La entidad apoya los nuevos horarios."},
       {"Cal donar suport a les empreses.", "Hay que apoyar a las empresas."},
+      // the dative before the verb that doubles the thing goes
+      {U8(u8"Li donaran suport a la proposta."), U8(u8"Apoyarán la propuesta.")},
+      {U8(u8"No li van donar suport al pla."), U8(u8"No apoyaron el plan.")},
+      {U8(u8"Els fem costat a les mesures."), U8(u8"Apoyamos las medidas.")},
       {"Van venir milers de persones.", "Vinieron miles de personas."},
       {U8(u8"La crisi afectarà milers d'empreses."), U8(u8"La crisis afectará miles de empresas.")},
       // the person made, let, seen or heard to do what the infinitive says,
