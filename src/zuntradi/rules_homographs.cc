@@ -3201,6 +3201,25 @@ bool JoinedToQuestion(std::string_view spanish) {
   return false;
 }
 
+// The Catalan auxiliaries of the periphrastic past.
+constexpr std::string_view kPastAuxiliaries[] = {"va", "vaig", "vam", "van", "vas", "vau"};
+static_assert(std::ranges::is_sorted(kPastAuxiliaries));
+
+// The clause after the cursor, past its weak pronouns, tells a past with
+// the periphrastic auxiliary and an infinitive (quan se'n va assabentar).
+bool PeriphrasticPastAhead() {
+  long k = 1;
+  while (k <= kPronounsBeforeVerb && WeakPronounsAt(k)) ++k;
+  if (!In(kPastAuxiliaries, VerbFormAt(k)) || host::LineEndAfter(k)) return false;
+  return CatalanVerb(VerbFormAt(k + 1)).persona == host::VB_INF;
+}
+
+// The Spanish word is a simple past of decir (dijo, dijeron).
+bool SaidInThePast(std::string_view word) {
+  const VerbReading said = SpanishVerb(word);
+  return said.infinitive == "decir" && said.persona.starts_with("PPS");
+}
+
 }  // namespace
 
 // The Spanish datives of the one a verb of saying tells.
@@ -3226,6 +3245,11 @@ bool TriReInterrogativa() {
   if (word == "quan" && In(kThingPronouns, host::LCase(zungen::PalabraEnLista(-2))) &&
       !NegatedPronounAt(-2))
     return NO;
+  // A simple past of decir before a past told with va tells when it was
+  // said, no question (va dir quan se'n va assabentar: dijo cuando se
+  // enteró); a future or a conditional after it asks (va dir quan
+  // arribaria: dijo cuándo llegaría).
+  if (word == "quan" && SaidInThePast(before) && PeriphrasticPastAhead()) return NO;
   // decir after querer means, and what is meant is told, not asked (el que
   // vull dir quan parlo: lo que quiero decir cuando hablo; vol dir quan
   // plou: quiere decir cuando llueve); with the dative of the one told it

@@ -925,6 +925,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"No ho sé quan ve."), U8(u8"No lo sé cuándo viene.")},
       // nor does voler dir, which means
       {U8(u8"És el que vull dir quan parlo de tu."), U8(u8"Es lo que quiero decir cuando hablo de ti.")},
+      // nor does a past of dir before a past told with va
+      {U8(u8"Va dir quan se'n va assabentar."), U8(u8"Dijo cuando se enteró.")},
+      {U8(u8"Ens van dir quan vam arribar a casa."), U8(u8"Nos dijeron cuando llegamos a casa.")},
       {"Us recomanem que escriviu el nom.", U8(u8"Os recomendamos que escribáis el nombre.")},
       {"Deseu-lo en cas que escriviu el nom.", U8(u8"Guardadlo en caso de que escribáis el nombre.")},
       {U8(u8"No teniu permís."), U8(u8"No tenéis permiso.")},
