@@ -1253,6 +1253,7 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"Doneu-li la volta.", "Dadle la vuelta."},
       {"Va fer mitja volta i se'n va anar.", U8(u8"Dio media vuelta y se fue.")},
       {"Fregiu-ho a la paella.", U8(u8"Freídlo en la sartén.")},
+      {"Torneu-ho a la paella.", U8(u8"Devolvedlo a la sartén.")},  // what is put back
       {"Escalfeu la paella.", U8(u8"Calentad la sartén.")},
       {"Tenia els cabells blancs.", U8(u8"Tenía el pelo blanco.")},
       {"Farem paella.", "Haremos paella."},
