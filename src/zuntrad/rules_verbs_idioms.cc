@@ -973,6 +973,11 @@ static_assert(std::ranges::is_sorted(kThirdPersonsCalled));
 // pronouns written onto them too (para contárselo).
 constexpr std::string_view kTimesOfACallToAPerson[] = {"anoche", "anteayer", "ayer",   "después",
                                                        "hoy",    "luego",    "mañana", "pronto"};
+// The words of when that say a call too between llamar and its a, where
+// they tell the call's time, not a habit of the past (llamó antes a su
+// hermano: va trucar abans al seu germà).
+constexpr std::string_view kTimesBetweenACallAndA[] = {"ahora", "antes"};
+static_assert(std::ranges::is_sorted(kTimesBetweenACallAndA));
 constexpr std::string_view kPartsOfTheDay[] = {"mañana", "noche", "semana", "tarde"};
 constexpr std::string_view kTalksCalledFor[] = {"avisar",     "avisár",    "contar",   "contár",    "decir",
                                                 "decír",      "felicitar", "felicitár", "hablar",    "preguntar",
@@ -994,7 +999,8 @@ bool CallsAPersonToTalk(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0)) return false;
   // A word of when between the verb and a says the call too (llamé ayer a mi
   // madre: vaig trucar ahir a la meva mare).
-  if (InWords(zungl.paldic(1), kTimesOfACallToAPerson) && !host::LineEndAfter(1) &&
+  if ((InWords(zungl.paldic(1), kTimesOfACallToAPerson) || InWords(zungl.paldic(1), kTimesBetweenACallAndA)) &&
+      !host::LineEndAfter(1) &&
       (zungl.paldic(2) == "a" || zungl.paldic(2) == "al") && PersonFrom(3))
     return true;
   const long skip = !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;

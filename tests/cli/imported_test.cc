@@ -1022,7 +1022,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"He llamado dos veces al servicio técnico."), {U8(u8"He trucat dues vegades al servei tècnic.")}},
       {U8(u8"Deberán llamar antes al servicio de urgencias."), {U8(u8"Hauran de trucar abans al servei d'urgències.")}},
       {"Llame ahora al 112.", {"Truqui ara al 112."}},
-      {U8(u8"Llamó antes a su hermano."), {U8(u8"Va cridar abans el seu germà.")}},  // no service
+      {U8(u8"Llamó antes a su hermano."), {U8(u8"Va trucar abans al seu germà.")}},  // a word of when, a person
       {U8(u8"Interesados, llamar por las tardes al número de abajo."),
        {U8(u8"trucar a la tarda al número de baix.")}},
       {"Voy a llamar al taller para que vengan.", {U8(u8"Trucaré al taller perquè vinguin.")}},
