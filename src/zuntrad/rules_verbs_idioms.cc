@@ -548,6 +548,15 @@ bool SpellsTheThirdPersonToo() {
   return std::ranges::any_of(readings.pers, [](const std::string& p) { return !p.empty() && p.back() == '3'; });
 }
 
+// The Spanish words that stand for a name right before the reflexive of the
+// third person (¿cómo se llama?; así se llama), or right after the verb,
+// with what names it like another (se llama así; se llama como su abuelo;
+// se llama igual que su padre).
+constexpr std::string_view kNameWordsBefore[] = {"así", "cómo"};
+static_assert(std::ranges::is_sorted(kNameWordsBefore));
+constexpr std::string_view kNameWordsAfter[] = {"así", "como", "igual"};
+static_assert(std::ranges::is_sorted(kNameWordsAfter));
+
 bool GivesOwnName(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return false;
   // The pronoun stands before the ir of a periphrasis or a modal, whose
@@ -558,7 +567,9 @@ bool GivesOwnName(std::string_view persona, std::string_view pro) {
   const std::string before = WordAt(at);
   if (digit == '3' || digit == '6') {
     if (!InWords(host::LCase(before), kThirdReflexive)) return false;
-    return NameAfter() || (!host::LineEndAfter(at - 1) && host::EqualIgnoringCase(zungen::PalabraOri(at - 1), "cómo"));
+    if (NameAfter()) return true;
+    if (!host::LineEndAfter(at - 1) && InWords(host::LCase(zungen::PalabraOri(at - 1)), kNameWordsBefore)) return true;
+    return at == -1 && !host::LineEndAfter(0) && InWords(host::LCase(zungen::PalabraOri(1)), kNameWordsAfter);
   }
   if (digit != '1' && digit != '2') return false;
   if (!InWords(before, kCalledBefore) || PronounPerson(before) != digit) return false;

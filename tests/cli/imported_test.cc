@@ -1135,6 +1135,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // function elsewhere
       {"Mi perro se llama Toby.", {"El meu gos es diu Toby."}},
       {U8(u8"¿Cómo se llama?"), {"Com es diu?"}},
+      // así or como stand for the name (así se llama, se llama como su abuelo)
+      {U8(u8"Así se llamaba el pueblo."), {U8(u8"Així es deia el poble.")}},
+      {U8(u8"Se llama como su abuelo."), {"Es diu com el seu avi."}},
       // the pronoun before the ir of a periphrasis or a modal
       {U8(u8"La niña se va a llamar Lucía."), {U8(u8"La nena es dirà Lucía.")}},
       {U8(u8"¿Cómo se va a llamar el niño?"), {U8(u8"Com es dirà el nen?")}},
