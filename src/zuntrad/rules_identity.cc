@@ -3,6 +3,7 @@
 // contraction or an article reads as a demonstrative (del mismo -> d'aquest).
 #include "zuntrad/rules_identity.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -50,10 +51,27 @@ std::string_view DemonstrativeFor(std::string_view same) {
   return {};
 }
 
+// The articles and contractions "siguiente" follows when it goes behind its
+// noun in any place of the sentence (los siguientes asuntos: els assumptes
+// següents; en la siguiente parada: a la parada següent), the Catalan ones
+// too, which the words before have already been written as.
+constexpr std::string_view kArticlesBefore[] = {"al", "als", "del", "dels", "el", "els", "la", "las", "les", "los"};
+static_assert(std::ranges::is_sorted(kArticlesBefore));
+
+// "siguiente" after an article moves behind the noun after it, unless an
+// adjective goes on with that noun, which the move would split.
+bool AfterArticleBeforeOneNoun() {
+  if (!std::ranges::binary_search(kArticlesBefore, std::string_view(host::LCase(zungl.paldic(-1))))) return false;
+  if (LowClass(TrPart(zungl.paldic(1), 0)) != host::PART_SUBSADJ && !NounNext()) return false;
+  if (host::LineEndAfter(1)) return true;
+  const int next = LowClass(TrPart(zungl.paldic(2), 0));
+  return next != host::PART_ADJ && next != host::PART_SUBSADJ;
+}
+
 }  // namespace
 
 bool TrReSiguiente() {
-  if (zungl.paltext(2) != ":" || !NounNext()) return NO;
+  if (zungl.paltext(2) == ":" ? !NounNext() : !AfterArticleBeforeOneNoun()) return NO;
   const std::string adjective = zungl.paltext(0);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zungen::DamePalabra(0);

@@ -1718,6 +1718,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Estará cerrada al público la biblioteca."), {U8(u8"Estarà tancada al públic la biblioteca.")}},
       {U8(u8"La dejó preparada el día antes."), {"La va deixar preparada el dia abans."}},
       {U8(u8"La encontré cansada la mañana siguiente."), {U8(u8"La vaig trobar cansada el matí següent.")}},
+      // siguiente after an article goes behind its noun
+      {U8(u8"Trataremos los siguientes asuntos."), {U8(u8"Tractarem els assumptes següents.")}},
+      {U8(u8"Los siguientes asuntos son importantes."), {U8(u8"Els assumptes següents són importants.")}},
+      {U8(u8"Bajamos en la siguiente parada."), {U8(u8"la parada següent.")}},
+      {U8(u8"Leo los siguientes libros."), {U8(u8"Llegeixo els llibres següents.")}},
       // nor is a participle after i that goes on with a compound tense
       {"Hemos pintado la fachada y arreglado el tejado.", {U8(u8"Hem pintat la façana i arreglat la teulada.")}},
       {U8(u8"He limpiado la casa y dejado preparada la cena."), {"i deixat preparat el sopar."}},
