@@ -808,7 +808,15 @@ bool TrReCDPers() {
 
 bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
-bool PersonJustBefore() { return PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)))); }
+// An adjective after the person stands between it and the relative too (un
+// vecino amable con el que hablo: un veí amable amb qui parlo).
+bool PersonJustBefore() {
+  const int before1 = ClassBefore1();
+  const int before2 = ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)));
+  if (PersonBefore(before1, before2)) return true;
+  return (before1 & 255) == host::PART_ADJ && !host::LineEndAfter(-2) &&
+         (IsPerson(before2) || IsName(-2) || PersonAfterADeterminer(-2));
+}
 
 // The word after the trigger is written with an initial capital and only
 // it, and its small letters are no place name: after a person the verb took

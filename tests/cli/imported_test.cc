@@ -3533,6 +3533,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {"Es el amigo con el que vivo.", U8(u8"És l'amic amb qui visc.\n")},
       {"La chica con la que sale.", "La noia amb qui surt.\n"},
       {"Juan, con el que trabajo, vino ayer.", "Juan, amb qui treballo, va venir ahir.\n"},
+      // and after a person an adjective follows
+      {"Es un vecino amable con el que hablo.", U8(u8"És un veí amable amb qui parlo.\n")},
+      {U8(u8"Es el chico guapo del que te hablé."), U8(u8"És el noi maco de qui et vaig parlar.\n")},
       // a noun of a person that is an adjective too, after a possessive
       {U8(u8"Vi a su hermano, al que no conocía."), U8(u8"Vaig veure el seu germà, que no coneixia.\n")},
       {U8(u8"Es su hermano, del que te hablé."), U8(u8"És el seu germà, de qui et vaig parlar.\n")},
