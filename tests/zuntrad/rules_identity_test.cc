@@ -26,9 +26,9 @@ TEST_F(IdentityRulesTest, SiguienteMovesAfterTheNounOfAList) {
       {"El [SIGUIENTE] libro :", "El [libro] SIGUIENTE :"},      // no letter case changes
       {"el [siguiente] comprado :", "el [comprado] siguiente :"},  // a participle taken as a noun
       {"los [siguientes] compran :", "los [siguientes] compran :"},  // a conjugated verb: the pronoun
-      {"el [siguiente] libro .", "el [siguiente] libro ."},      // no colon after the noun
-      {"el [siguiente] libro casa :", "el [siguiente] libro casa :"},
-      {"el [siguiente] libro", "el [siguiente] libro"},          // the end of the text
+      {"el [siguiente] libro .", "el [libro] siguiente ."},      // after an article, with no colon too
+      {"el [siguiente] libro casa :", "el [libro] siguiente casa :"},
+      {"el [siguiente] libro", "el [libro] siguiente"},          // the end of the text
       {"el [siguiente] difícil :", "el [siguiente] difícil :"},  // no noun
       {"el [siguiente] :", "el [siguiente] :"},                  // used as a pronoun
       {"el libro [siguiente] :", "el libro [siguiente] :"},      // already moved
