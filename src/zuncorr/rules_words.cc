@@ -1339,8 +1339,11 @@ bool CoReMoltAdjetivo(long grado) {
     if (InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto)) return SI;
   }
   // A participle may tell the subject's state (va acabar una carrera molt
-  // cansat), unless it is singular and the verb is of a plural person.
-  if (EsParticipio(dic) && (propia >= host::FLX_MPLU || !VerboDePlural(n - 2))) return SI;
+  // cansat), unless it is singular and the verb is of a plural person, or
+  // the verb is ser or tenir (és una noia molt divertit: divertida).
+  if (EsParticipio(dic) && (SignoOFin(n - 2) || !FormaDe(n - 2, kVerbosDeNombreDescrito)) &&
+      (propia >= host::FLX_MPLU || !VerboDePlural(n - 2)))
+    return SI;
   // Of the other verb forms only an infinitive (dur) or a gerund (dolent, of
   // doldre) is the adjective after molt: no verb stands there.
   if (!EsParticipio(dic) && !PersonasDeForma(dic).empty()) return SI;

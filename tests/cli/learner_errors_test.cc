@@ -2168,6 +2168,10 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAFeminineNounTakesItsGender) {
       {"Va acabar la carrera molt content.\n", ""},
       // but not that of a plural subject
       {"Vam fer una festa molt divertit.\n", U8(u8"-:1:24: Error de concordança [divertit] -> divertida\n")},
+      // nor after ser or tenir, which say what the noun is like
+      {U8(u8"És una noia molt divertit. Tinc una feina molt avorrit.\n"),
+       U8(u8"-:1:18: Error de concordança [divertit] -> divertida\n"
+          u8"-:1:48: Error de concordança [avorrit] -> avorrida\n")},
       {"Van acabar una carrera molt cansats.\n", ""},
       // an adjective that speech uses as an adverb, one of both genders
       {U8(u8"Condueix una moto molt ràpid.\n"), ""},
