@@ -1701,17 +1701,23 @@ long ComplementoConDe(long s) {
 // and the copula (la noia que vaig conèixer ahir a la festa és simpàtica).
 constexpr long kLargoDeRelativo = 6;
 
+// The relatives that open a clause on a noun with no preposition before
+// them (la noia que vaig conèixer, la ciutat on visc).
+constexpr std::string_view kRelativosDelSujeto[] = {"on", "que"};
+static_assert(std::ranges::is_sorted(kRelativosDelSujeto));
+
 // A relative clause of a noun ends right before `s`, places from the cursor
-// (la noia que vaig conèixer és: noia que vaig conèixer): how many words it
-// holds from its que on, que included; 0 when there is none.  The nearest
-// que within kLargoDeRelativo words, with no mark between and a word at
+// (la noia que vaig conèixer és: noia que vaig conèixer; la ciutat on visc
+// és): how many words it holds from its que or on on, that word included; 0
+// when there is none.  The nearest que or on within kLargoDeRelativo words, with no mark between and a word at
 // least, a noun in small letters right before it (not diu que, més gran
 // que).  A conjugated verb stands in it, after no word that goes before a
 // noun (el seu, of seure): with none the copula is the clause's own, after
 // its subject (la noia que el seu germà és alt).
 long RelativoDelSujeto(long s) {
   long q = s - 2;
-  for (; q >= s - 1 - kLargoDeRelativo && !SignoOFin(q) && host::LCase(TextoEn(q)) != "que"; --q) {
+  for (; q >= s - 1 - kLargoDeRelativo && !SignoOFin(q) && !InList(host::LCase(TextoEn(q)), kRelativosDelSujeto);
+       --q) {
   }
   if (q < s - 1 - kLargoDeRelativo || SignoOFin(q) || SignoOFin(q - 1)) return 0;
   std::string nombre = TextoEn(q - 1);

@@ -2315,6 +2315,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:30: Error de concordança [simpàtic] -> simpàtica\n-:1:75: Error de concordança [llarg] -> llarga\n")},
       {U8(u8"La noia que el seu germà és alt. La noia que diu que el noi és alt. La noia que coneixes és simpàtica.\n"),
        ""},
+      // or of on, where the noun is
+      {U8(u8"La ciutat on visc és petit. El poble on viuen els meus avis és molt bonica. "
+          u8"El lloc on la gent és feliç.\n"),
+       U8(u8"-:1:22: Error de concordança [petit] -> petita\n-:1:69: Error de concordança [bonica] -> bonic\n")},
       // an adverb after the adjective, as a preposition after it
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
