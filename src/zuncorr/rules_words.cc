@@ -1379,6 +1379,12 @@ constexpr Determinante kPronombresDeSujetoConGenero[] = {
     {"ell", host::FLX_MSIN}, {"ella", host::FLX_FSIN}, {"elles", host::FLX_FPLU}, {"ells", host::FLX_MPLU}};
 static_assert(std::ranges::is_sorted(kPronombresDeSujetoConGenero, {}, &Determinante::pal));
 
+// The personal articles before a name, each with the gender it tells (la
+// Marta, en Joan).
+constexpr Determinante kArticulosPersonalesConGenero[] = {
+    {"el", host::FLX_MSIN}, {"en", host::FLX_MSIN}, {"la", host::FLX_FSIN}, {"na", host::FLX_FSIN}};
+static_assert(std::ranges::is_sorted(kArticulosPersonalesConGenero, {}, &Determinante::pal));
+
 // The copulas of the third person, singular and plural.
 constexpr std::string_view kCopulasSingular[] = {"era", "estarà", "estava", "està", "sembla", "semblava", "serà", "és"};
 static_assert(std::ranges::is_sorted(kCopulasSingular));
@@ -1840,14 +1846,27 @@ bool CoReCopulaAdjetivo() {
   // the determiner and the noun (ella està cansat: cansada).
   const std::string pronombre = host::LCase(zungen::PalabraEnLista(s - 1));
   const auto pron = std::ranges::lower_bound(kPronombresDeSujetoConGenero, pronombre, {}, &Determinante::pal);
-  const bool es_pronombre = pron != std::end(kPronombresDeSujetoConGenero) && pron->pal == pronombre;
+  bool es_pronombre = pron != std::end(kPronombresDeSujetoConGenero) && pron->pal == pronombre;
+  int flexio_pronombre = es_pronombre ? pron->flexio : host::FLX_NO;
+  long d_pronombre = s - 1;
+  // So does a name after its personal article, which tells its gender (la
+  // Marta està enfadat: enfadada; en Joan és alta: alt).
+  if (!es_pronombre && !SignoOFin(s - 1) && !SignoOFin(s - 2) && EscritoComoNombre(TextoEn(s - 1))) {
+    const std::string articulo = host::LCase(TextoEn(s - 2));
+    const auto personal = std::ranges::lower_bound(kArticulosPersonalesConGenero, articulo, {}, &Determinante::pal);
+    if (personal != std::end(kArticulosPersonalesConGenero) && personal->pal == articulo) {
+      es_pronombre = true;
+      flexio_pronombre = personal->flexio;
+      d_pronombre = s - 2;
+    }
+  }
   // The article elided onto the noun (l'aigua, l'escola) tells no gender:
   // the noun's own readings, all of one singular, do.
   const std::string escrito_sujeto = SignoOFin(s - 1) ? "" : TextoEn(s - 1);
   const bool elidido = !es_pronombre && !con_posesivo && escrito_sujeto.size() > 4 &&
                        host::LCase(escrito_sujeto).starts_with("l'");
   if (!es_pronombre && !elidido && SignoOFin(s - 2)) return SI;
-  const long d = es_pronombre || elidido ? s - 1 : con_posesivo ? s - 3 : s - 2;
+  const long d = es_pronombre ? d_pronombre : elidido ? s - 1 : con_posesivo ? s - 3 : s - 2;
   const std::string determinante = host::LCase(zungen::PalabraEnLista(d));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, determinante, {}, &Determinante::pal);
   if (!es_pronombre && !elidido && (det == std::end(kDeterminantesDeSujeto) || det->pal != determinante)) return SI;
@@ -1857,7 +1876,7 @@ bool CoReCopulaAdjetivo() {
   // surely wrong after a plural one (les classes i els exàmens són
   // difícil: difícils).
   const bool segundo_termino = SegundoTermino(d - 1);
-  int flexio = es_pronombre ? pron->flexio : elidido ? host::FLX_NO : det->flexio;
+  int flexio = es_pronombre ? flexio_pronombre : elidido ? host::FLX_NO : det->flexio;
   if (segundo_termino &&
       ((flexio != host::FLX_MPLU && flexio != host::FLX_FPLU) || SignoOFin(1) ||
        NumeroDeAdjetivoDeDosGeneros(host::LCase(zungen::Palabra(1 + LargoDeGrado(1)))) != host::FLX_MSIN))

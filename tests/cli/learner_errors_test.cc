@@ -2302,6 +2302,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"Les vacances d'estiu van ser molt divertits. La casa d'una amiga és petit. La mare d'en Joan és alt.\n"),
        U8(u8"-:1:35: Error de concordança [divertits] -> divertides\n-:1:69: Error de concordança [petit] -> petita\n"
           u8"-:1:97: Error de concordança [alt] -> alta\n")},
+      // a name after its personal article, which tells its gender
+      {U8(u8"Crec que la Marta està enfadat. En Joan és molt alta. Per a la Marta és important.\n"),
+       U8(u8"-:1:24: Error de concordança [enfadat] -> enfadada\n-:1:49: Error de concordança [alta] -> alt\n")},
       // the second term of a subject of two: a singular adjective of both
       // genders whose plural is one
       {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
