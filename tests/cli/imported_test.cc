@@ -4762,6 +4762,11 @@ TEST(ImportedTablesTest, TechnicalLoansAreWordsAndMisspellingsAreStillFound) {
       {U8(u8"No fagis això. Que ho fagi ell, o que ho fagin ells."),
        "-:1:4: Paraula incorrecta [fagis] -> facis\n-:1:23: Paraula incorrecta [fagi] -> faci\n"
        "-:1:42: Paraula incorrecta [fagin] -> facin\n"},
+      // the spoken subjunctives of estar, fer and voler with the g of estic,
+      // faig and vulga
+      {"Quan estigam a casa i ho fagam, que ho faga ell si vullgam.",
+       U8(u8"-:1:6: Paraula incorrecta [estigam] -> estiguem\n-:1:26: Paraula incorrecta [fagam] -> fem\n"
+          u8"-:1:40: Paraula incorrecta [faga] -> faça\n-:1:52: Paraula incorrecta [vullgam] -> vulguem\n")},
       {U8(u8"Els que no pogueu venir, aviseu. Quan poguis, truca'm."),
        "-:1:12: Paraula incorrecta [pogueu] -> pugueu\n-:1:39: Paraula incorrecta [poguis] -> puguis\n"},
       {U8(u8"Ahir vem veure una pel·lícula."), U8(u8"-:1:6: Paraula incorrecta [vem] -> vam | vàrem\n")},
