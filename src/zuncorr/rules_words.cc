@@ -5926,4 +5926,40 @@ bool CoReHoraSujeto() {
   return SI;
 }
 
+namespace {
+
+// The forms of haver that make the compound tenses (ha segut, havia segut,
+// haurà segut), the auxiliary of a participle after them.
+constexpr std::string_view kFormasDeHaver[] = {"ha",     "hagi",  "haja",  "han",   "has", "hauria", "haurà",
+                                               "haver",  "havia", "havien", "he",   "hem", "heu"};
+static_assert(std::ranges::is_sorted(kFormasDeHaver));
+
+}  // namespace
+
+bool CoReSegut() {
+  InicioRegla();
+  // segut, the participle of seure, after haver and before an adjective or
+  // a noun, which no seat takes, is the participle of ser as Valencian
+  // speech says it (ha segut molt difícil, ha segut president: ha sigut, ha
+  // estat); before a place, a time or a preposition it is seure's (ha segut
+  // ací, ha segut una estona, ha segut a la cadira).
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  if (!InList(PalabraDic(-1), kFormasDeHaver)) return SI;
+  long k = 1;
+  if (InList(PalabraDic(1), kGradosDeAdjetivo)) {
+    if (SignoOFin(2)) return SI;
+    k = 2;
+  }
+  const std::vector<Lectura> lecturas = Lecturas(PalabraDic(k));
+  if (lecturas.empty()) return SI;
+  const bool de_nombre_o_adjetivo = std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int clase = l.part & 255;
+    return clase == host::PART_SUBS || clase == host::PART_ADJ || clase == host::PART_SUBSADJ;
+  });
+  if (!de_nombre_o_adjetivo) return SI;
+  const std::string_view formas = zungl.modalitat == "v" ? "sigut | estat" : "estat | sigut";
+  Proponer(0, 1, PonMayuscula(std::string(formas), zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReSegut", {}, "Paraula incorrecta");
+}
+
 }  // namespace zuncorr

@@ -500,4 +500,9 @@ bool CoReAhir();
 // on it (l'esperés).
 bool CoReQue();
 
+// segut after haver and before an adjective or a noun, perhaps after an
+// adverb of degree, is the participle of ser, sigut or estat (ha segut molt
+// difícil: ha sigut), not that of seure.
+bool CoReSegut();
+
 }  // namespace zuncorr

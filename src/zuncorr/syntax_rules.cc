@@ -269,6 +269,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "quins", 0, 0, "CoReDeterminanteNombre", DeterminanteYAdjetivo},
     {Trigger::kWord, "retràs", 0, 0, "CoReRetras", [](std::string_view) { return CoReRetras(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
+    {Trigger::kWord, "segut", 0, 0, "CoReSegut", [](std::string_view) { return CoReSegut(); }},
     {Trigger::kWord, "sembla", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "semblar", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "semblat", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},

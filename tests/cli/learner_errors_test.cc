@@ -1090,6 +1090,8 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
       {"Ho va fer amb molt cuidado.\n", "-:1:20: Castellanisme [cuidado] -> compte | alerta | cura\n"},
       // a Spanish word the dictionary lacks, offered its Catalan one
       {U8(u8"Hi haurà bocates i begudes.\n"), U8(u8"-:1:10: Paraula incorrecta [bocates] -> entrepans\n")},
+      // seure's participle made ser's, before an adjective
+      {U8(u8"Ha segut fàcil.\n"), "-:1:4: Paraula incorrecta [segut] -> estat | sigut\n"},
       // a spoken shortening the dictionary lacks, offered the written word,
       // not the nearest spelling of another one (voli, of volar)
       {"Porta un boli i dos bolis. El finde vaig currar amb els profes.\n",
@@ -1100,7 +1102,14 @@ TEST(LearnerErrorsTest, AWordTheDictionaryHoldsButCatalanDoesNotWriteIsReported)
   ExpectFindings(kCases);
   // a form the Valencian norm writes is a word of a Valencian text, also
   // where the dictionary lacks it
-  const Case kValencian[] = {{"No vullc anar-hi.\n", ""}};
+  // where, and segut after haver before an adjective or a noun is ser's
+  // participle, not seure's
+  const Case kValencian[] = {
+      {"No vullc anar-hi.\n", ""},
+      {U8(u8"Ha segut molt difícil. Havia segut president.\n"),
+       "-:1:4: Paraula incorrecta [segut] -> sigut | estat\n-:1:30: Paraula incorrecta [segut] -> sigut | estat\n"},
+      {U8(u8"Ha segut ací una estona. Hem segut a la cadira. Ha segut molt de temps.\n"), ""},
+  };
   ExpectFindings(kValencian, {"--variety", "valencian"});
 }
 
