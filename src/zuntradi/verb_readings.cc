@@ -977,10 +977,22 @@ bool EndsSentenceAt(long k) {
 constexpr std::string_view kJoiningClauses[] = {"e", "o", "pero", "sino", "u", "y"};
 static_assert(std::ranges::is_sorted(kJoiningClauses));
 
+bool ReadsAsCommandOfTu(std::string source);
+
+// The word `k` places from the cursor opens its sentence, and its Catalan
+// source reads as a command of tu (Fes el que vulgues: Haz).
+bool OpensWithCommandOfTu(long k) {
+  return (!HasLetters(zungen::Palabra(k - 1)) || host::LineEndAfter(k - 1)) &&
+         ReadsAsCommandOfTu(host::LCase(zungen::PalabraOri(k)));
+}
+
 // The word `k` places from the cursor is a conjunction that joins a clause
-// to a command of the second person plural before it in the sentence, which
-// no clause of condition or time opens (Comprobad que está pero no lo
-// borréis; but Si lo veis y no lo borráis: the condition goes on).
+// to a command before it in the sentence, which no clause of condition or
+// time opens: of the second person plural (Comprobad que está pero no lo
+// borréis; but Si lo veis y no lo borráis: the condition goes on), or of tu
+// opening the sentence (Fes el que vulgues i no t'enfades: Haz lo que
+// quieras y no te enfades, the Valencian present of tu, which is the
+// subjunctive too).
 bool JoinsCommand(long k) {
   if (!Lower(k, kJoiningClauses)) return false;
   bool command = false;
@@ -988,7 +1000,7 @@ bool JoinsCommand(long k) {
     const std::string w = zungen::Palabra(-n);
     if (w.empty() || EndsSentenceAt(-n)) break;
     if (Lower(-n, kTimeOrCondition)) return false;
-    command = command || PluralImperative(host::LCase(w));
+    command = command || PluralImperative(host::LCase(w)) || OpensWithCommandOfTu(-n);
   }
   return command;
 }

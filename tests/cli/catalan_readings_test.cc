@@ -656,6 +656,9 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       // so does the Valencian present of tu, which is the subjunctive too
       {U8(u8"No t'oblides de tancar la porta."), U8(u8"No te olvides de cerrar la puerta.")},
       {U8(u8"Només comprova, no canvies res."), U8(u8"Solo comprueba, no cambies nada.")},
+      // ... and joined to a command of tu that opens the sentence
+      {U8(u8"Fes el que vulgues i no t'enfades."), U8(u8"Haz lo que quieras y no te enfades.")},
+      {U8(u8"Vine i no m'esperes."), U8(u8"Ven y no me esperes.")},
       {U8(u8"No parles anglès?"), U8(u8"¿No hablas inglés?")},
       {"Si no parles, no t'entendran.", U8(u8"Si no hablas, no te entenderán.")},
       // a line of its own that opens with no, in small letters, forbids,
