@@ -97,11 +97,26 @@ class Attempts {
   TradMecTradiResult result_;
 };
 
-// noltros: nosaltres, the pronoun it stands for.
+// Spoken words that the dictionary lacks and that stand for a standard one
+// where they open the sentence or follow its comma: pos, the Valencian
+// doncs (Pos no ho sé: Pues no lo sé; Bé, pos ja veurem: Bien, pues ya
+// veremos), elsewhere the Balearic first person of posar, which the verb
+// readings take after jo or a weak pronoun (jo pos la taula: yo pongo).
+constexpr SpokenForm kSpokenOpeners[] = {{"pos", "doncs"}};
+static_assert(std::ranges::is_sorted(kSpokenOpeners, {}, &SpokenForm::spoken));
+
+// noltros: nosaltres, the pronoun it stands for; an opening pos: doncs.
 void SpokenFallback(Attempts& a) {
   const std::string lower = host::LCase(Attempts::Pal());
   const auto it = std::ranges::lower_bound(kSpokenForms, lower, {}, &SpokenForm::spoken);
-  if (it != std::end(kSpokenForms) && it->spoken == lower) a.Try(std::string(it->standard));
+  if (it != std::end(kSpokenForms) && it->spoken == lower) {
+    a.Try(std::string(it->standard));
+    return;
+  }
+  const auto opener = std::ranges::lower_bound(kSpokenOpeners, lower, {}, &SpokenForm::spoken);
+  if (opener != std::end(kSpokenOpeners) && opener->spoken == lower &&
+      (OpensSentence() || zungl.paltext(-1) == ","))
+    a.Try(std::string(opener->standard));
 }
 
 // ràpidament: ràpida, whose translation is taken in the feminine singular

@@ -1489,7 +1489,8 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
 }
 
 // The spoken noltros, vosatres and their kind are the strong pronouns they
-// stand for, at the head of the sentence and after the verb.
+// stand for, at the head of the sentence and after the verb; the Valencian
+// pos that opens the sentence or follows its comma is doncs.
 TEST(CatalanReadingsTest, SpokenFormsOfTheStrongPronouns) {
   ExpectCatalanTranslations({
       {U8(u8"Vosatres no sabeu res."), U8(u8"Vosotros no sabéis nada.")},
@@ -1499,6 +1500,7 @@ TEST(CatalanReadingsTest, SpokenFormsOfTheStrongPronouns) {
       {U8(u8"Vosatros sou bons."), "Vosotros sois buenos."},
       {U8(u8"Voltros veniu amb mi?"), U8(u8"¿Vosotros venís conmigo?")},
       {U8(u8"Vosaltres sou bons."), "Vosotros sois buenos."},  // the standard form, as before
+      {U8(u8"Pos no ho sé. Bé, pos ja veurem."), U8(u8"Pues no lo sé. Bien, pues ya veremos.")},
   });
 }
 
