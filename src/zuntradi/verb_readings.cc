@@ -2346,6 +2346,18 @@ static_assert(std::ranges::is_sorted(kCourtesyVerbs));
 constexpr std::string_view kAfterCourtesy[] = {"!", ",", "."};
 static_assert(std::ranges::is_sorted(kAfterCourtesy));
 constexpr std::string_view kTroubles = "molèsties";
+// The Spanish words that may open the sentence before such a command, as
+// the words of one who goes on speaking (Pos mire, no ho sé: Pues mire;
+// I escolte, què volia?: Y escuche).
+constexpr std::string_view kBeforeCourtesy[] = {"bueno", "pero", "pues", "y"};
+static_assert(std::ranges::is_sorted(kBeforeCourtesy));
+
+// The word `k` places from the cursor opens its sentence or line: no word
+// before it, a mark that ends a sentence or a line end.
+bool OpensSentenceOrLineAt(long k) {
+  const std::string before = zungen::Palabra(k - 1);
+  return before.empty() || SentenceEnd(before) || host::LineEndAfter(k - 1);
+}
 
 }  // namespace
 
@@ -2356,8 +2368,8 @@ bool CourtesyOpening() {
   // The pardon begged for may close thanks after y, Spanish already (Moltes
   // gràcies i perdone les molèsties: y perdone las molestias).
   const std::string before = zungen::Palabra(-1);
-  if (!before.empty() && !SentenceEnd(before) && !host::LineEndAfter(-1) &&
-      !(troubles && host::EqualIgnoringCase(before, "y")))
+  if (!OpensSentenceOrLineAt(0) && !(troubles && host::EqualIgnoringCase(before, "y")) &&
+      !(host::InListLowered(before, kBeforeCourtesy) && OpensSentenceOrLineAt(-1)))
     return false;
   if (!std::ranges::binary_search(kAfterCourtesy, std::string_view(next)) && !troubles) return false;
   zuncorr::VbLecturas vb;

@@ -1127,6 +1127,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       {U8(u8"Perdone, on és l'estació?"), U8(u8"Perdone, ¿dónde está la estación?")},
       {U8(u8"Perdonen, on és l'estació?"), U8(u8"Perdonen, ¿dónde está la estación?")},
       {U8(u8"Mire, no ho sé."), U8(u8"Mire, no lo sé.")},
+      // ... also after the doncs, i or però of one who goes on speaking
+      {U8(u8"Doncs mire, no ho sé."), U8(u8"Pues mire, no lo sé.")},
+      {U8(u8"I escolte, què volia?"), U8(u8"Y escuche, ¿qué quería?")},
       {U8(u8"Jo sempre perdone, però no oblide."), "Yo siempre perdono, pero no olvido."},
       {U8(u8"Disculpe les molèsties."), "Disculpe las molestias."},
       {U8(u8"Moltes gràcies i perdone les molèsties."), "Muchas gracias y perdone las molestias."},
