@@ -846,7 +846,8 @@ class NounPhrase {
           // tot of the other Spanish number that of any noun: after its verb
           // it stands for the object (las leí todas aquella tarde: les vaig
           // llegir totes aquella tarda, not tota).
-          if (OfAnotherSourceGender(pos, 0) || (host::InListLowered(zungen::PalabraOri(pos), kPluralsOfTodo) && OfAnotherNumber(pos, 0)) ||
+          if (OfAnotherSourceGender(pos, 0) ||
+              (host::InListLowered(zungen::PalabraOri(pos), kPluralsOfTodo) && OfAnotherNumber(pos, 0)) ||
               OfAnotherNumberBeforeAnInfinitive(pos, 0, target_) ||
               TranslatesLo(pos) || TranslatesLes(pos) || ObjectPronounOfVerb(pos))
             return;

@@ -679,7 +679,8 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
   if (ObjectOfTheVerbBefore(code.pronouns) || NounBeforeItsAdjective() || LastOfAListBeforeItsAdjective() ||
       MemberOfAListOfNouns() ||
       SecondPersonHeadsAHeading() ||
-      AdjectiveAfterItsNoun(alt2) || (GradingAdjectiveAfterADeterminer() && !CommonVerbAfterAWholeOrdinal()) || AfterAHalf() ||
+      AdjectiveAfterItsNoun(alt2) || (GradingAdjectiveAfterADeterminer() && !CommonVerbAfterAWholeOrdinal()) ||
+      AfterAHalf() ||
       AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
