@@ -40,6 +40,8 @@ void WriteSet(const std::string& folder, std::string_view catalan, bool spanish_
     for (const std::string& tbv : models) {
       const std::size_t n = zuncorr::WriteVerbReadings(tbv, folder);
       std::cout << "  readings of " << tbv << " in " << dtr << ": " << n << " words\n";
+      std::cout << "  infinitive endings of " << tbv << ": " << zuncorr::WriteModelInfinitives(tbv, folder)
+                << " models\n";
     }
     // The checker's form readings depend on the form and lemma tables
     // alone, the same with either set of verb models.

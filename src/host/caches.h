@@ -211,6 +211,10 @@ struct VerbModelRows {
   // The distinct infinitive endings of the models asked for: the endings of
   // two models are the same text when they stand at the same address.
   std::unordered_set<std::string> infinitive_endings;
+  // The models' infinitive endings worked out when the set was built, mapped
+  // at the first question (none where the set has no file of this build).
+  bool infinitive_file_asked = false;
+  ReadingsFile infinitive_file;
   // By side (source, target): the readings worked out for the form index
   // `readings_forms` (mapped at the side's first question; none where the
   // set has no file of this build of the tables).

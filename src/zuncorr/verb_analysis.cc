@@ -517,6 +517,11 @@ std::vector<Db*> VerbReadingsTables(std::string_view tbv) {
   return TablasDeLecturas(filas, host::EqualIgnoringCase(tbv, zungl.tbvbmodori) ? kSourceSide : kTargetSide);
 }
 
+std::size_t WriteModelInfinitives(std::string_view tbv, const std::string& folder) {
+  std::size_t tabla = kSpanishModels;
+  return WriteInfinitiveEndings(FilasDe(tbv, tabla), folder);
+}
+
 bool CoTerminaEnPersona(std::string_view tbv, std::string_view pal, std::string_view prefijo) {
   std::size_t tabla = kSpanishModels;
   host::VerbModelRows& filas = FilasDe(tbv, tabla);

@@ -74,6 +74,10 @@ std::size_t WriteVerbReadings(std::string_view tbv, const std::string& folder);
 // The tables that file depends on, as it names them: the ending index and
 // the form index first.
 std::vector<Db*> VerbReadingsTables(std::string_view tbv);
+// Writes into `folder` the file of the infinitive endings of the models of
+// the table `tbv` (WriteInfinitiveEndings in verb_models.h).  Returns the
+// entries written.
+std::size_t WriteModelInfinitives(std::string_view tbv, const std::string& folder);
 
 // Whether a cut of `pal` ends as a form of the table `tbv` (named as for
 // CoAnalizaVb) whose person code begins with `prefijo` does: false when no

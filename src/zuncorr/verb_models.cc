@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "zungen/rows.h"
 #include "zungen/rset.h"
 #include "zungen/table_files.h"
+#include "zuncorr/verb_readings.h"
 
 namespace zuncorr {
 namespace {
@@ -222,9 +224,55 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key) {
   return MakeEnding(model, person);
 }
 
+namespace {
+
+// The entry key of `model` in the file of the infinitive endings.
+std::string ClaveDeModelo(int model) {
+  std::string digits = std::to_string(model);
+  const auto width = static_cast<std::size_t>(zungen::kModelWidth);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
+}  // namespace
+
+std::size_t WriteInfinitiveEndings(host::VerbModelRows& rows, const std::string& folder) {
+  std::vector<int> models;
+  Dbc* c = nullptr;
+  if (rows.model_persona == nullptr || rows.model_persona->cursor(nullptr, &c, 0) != 0 || c == nullptr)
+    throw host::DatabaseError("the verb model rows cannot be read");
+  try {
+    Dbt k, d;
+    for (std::uint32_t flags = DB_FIRST; c->get(&k, &d, flags) == 0; flags = DB_NEXT)
+      if (const std::optional<host::VerbModelRows::Ending> e =
+              EndingOfKey(std::string_view(static_cast<const char*>(k.get_data()), k.get_size())))
+        models.push_back(e->model);
+  } catch (...) {
+    c->close();
+    throw;
+  }
+  c->close();
+  std::map<std::string, std::string> entries;
+  for (const int model : models)
+    if (const std::string* ending = InfinitiveEnding(rows, model))
+      entries.emplace(ClaveDeModelo(model), kField + *ending);
+  Db* const tables[] = {rows.model_persona, rows.termin};
+  return WriteEntries(folder, tables, entries);
+}
+
 const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model) {
   if (const auto it = rows.infinitive_ending.find(model); it != rows.infinitive_ending.end()) return it->second;
   const std::string* ending = nullptr;
+  // The set's file answers each model with one search of it.
+  if (!rows.infinitive_file_asked) {
+    Db* const tables[] = {rows.model_persona, rows.termin};
+    rows.infinitive_file = MapReadings(tables);
+    rows.infinitive_file_asked = true;
+  }
+  if (const std::optional<std::string_view> entry = FindEntry(rows.infinitive_file, ClaveDeModelo(model))) {
+    if (!entry->empty()) ending = &*rows.infinitive_endings.emplace(entry->substr(1)).first;
+    return rows.infinitive_ending.emplace(model, ending).first->second;
+  }
   // Most models are asked once: the row is read straight from the set's
   // lists where they answer, without a record set built and the row parsed.
   const zungen::Widths widths{zungen::kModelWidth, zungen::kPersonaWidth};

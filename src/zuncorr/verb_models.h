@@ -49,6 +49,16 @@ std::optional<host::VerbModelRows::Ending> EndingOfKey(std::string_view key);
 // for two models is at the same address, which stays while `rows` is kept.
 const std::string* InfinitiveEnding(host::VerbModelRows& rows, int model);
 
+// The infinitive endings of every model of `rows` worked out when the set is
+// built, in a file of the readings layout (zuncorr/verb_readings.h) beside
+// the tables, named after the model rows and the ending index: an entry for
+// each model with an infinitive row, its number zero-filled to
+// zungen::kModelWidth digits, whose text is kField and the ending.  The
+// first question of InfinitiveEnding maps it; a model it lacks has none; a
+// set without the file, or whose file names a table of another build, reads
+// the model rows.  Returns the entries written.
+std::size_t WriteInfinitiveEndings(host::VerbModelRows& rows, const std::string& folder);
+
 // The infinitive ending of the model of `e`, a row of `rows`, as above;
 // asked of `rows` at the row's first question.  Inline: the analysis asks
 // it of every row at every cut, and most are answered by the row.

@@ -608,6 +608,56 @@ TEST_F(CoAnalizaVbTest, AnInfinitiveEndingIsOneTextForTheModelsThatShareIt) {
     EXPECT_EQ(e.model == 5 ? host::VerbModelRows::kNoInfinitive : 0, e.group) << e.model << " " << e.person;
 }
 
+TEST_F(CoAnalizaVbTest, TheInfinitiveEndingsTheSetsBuilderWorkedOutAreThoseOfTheModelRows) {
+  // Models as above: 1 and 3 end in ar, 4 in er, 5 has no infinitive row and
+  // 9 no row.  The file the builder writes answers as the model rows do; a
+  // file is read first (a made-up ending shows it), but not one of another
+  // build of the tables.
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild };
+  const struct {
+    Facts facts;
+    int model;
+    std::optional<std::string_view> want;
+  } kCases[] = {
+      {kWorkedOut, 1, "ar"}, {kWorkedOut, 3, "ar"}, {kWorkedOut, 4, "er"}, {kWorkedOut, 5, std::nullopt},
+      {kWorkedOut, 9, std::nullopt}, {kMadeUp, 3, "ir"}, {kMadeUp, 1, std::nullopt}, {kMadeUp, 9, ""},
+      {kMadeUpOfAnotherBuild, 3, "ar"}, {kMadeUpOfAnotherBuild, 9, std::nullopt}, {kNone, 4, "er"},
+  };
+  VerbRows extra;
+  extra.vbmodval =
+      "{'Model': 3, 'Persona': 'INF', 'Termin': 'ar'}\n"
+      "{'Model': 4, 'Persona': 'INF', 'Termin': 'er'}\n"
+      "{'Model': 5, 'Persona': 'PRI3', 'Termin': 'a'}\n";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.facts) + " " + std::to_string(c.model));
+    VerbFixture fixture(extra);
+    const std::string folder = std::filesystem::path(zungl.tb_d_vbmodval_Termin).parent_path().string();
+    Db* const tables[] = {zungl.bd_d_vbmodval_ModelPersona, zungl.bd_d_vbmodval_Termin};
+    if (c.facts == kWorkedOut) {
+      EXPECT_LT(2u, WriteModelInfinitives("vbmodval", folder));
+      zungl.caches.verb_models.at(1) = host::VerbModelRows();  // the answers asked of the tables forgotten
+    }
+    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
+      WriteEntries(folder, tables, {{"003", std::string(1, kField) + "ir"}, {"009", std::string(1, kField)}});
+      if (c.facts == kMadeUpOfAnotherBuild) {
+        const std::filesystem::path file = std::filesystem::path(folder) / ReadingsFileName(tables[0], tables[1]);
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string id = zungen::TableFileAndId(tables[0])->second;
+        text.replace(text.find(id), id.size(), std::string(id.size(), '0'));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+      }
+    }
+    host::VerbModelRows& rows = VerbModels(1, zungl.bd_d_vbmodval_Termin, zungl.bd_d_vbmodval_ModelPersona);
+    const std::string* got = InfinitiveEnding(rows, c.model);
+    ASSERT_EQ(c.want.has_value(), got != nullptr);
+    if (got != nullptr) {
+      EXPECT_EQ(*c.want, *got);
+    }
+  }
+}
+
 TEST_F(CoVbReconocidoTest, RecognisesCatalanAndSpanishForms) {
   VerbFixture fixture;
   const struct {
