@@ -154,12 +154,15 @@ class HandleSet {
 // (zuncorr/verb_readings.h), for the verb-model table and the side of one
 // file, mapped into memory: `count` entries, one a line of `text` in the
 // order of their words' bytes, each line's place in `text` in the four
-// bytes per entry at `places`, lowest first.
+// bytes per entry at `places`, lowest first; `prefixes`, when the file
+// holds them, the first entry of each pair of leading bytes, four bytes
+// each as the places are (65,537 of them, the last the count).
 struct ReadingsFile {
   const char* text = nullptr;
   std::size_t text_bytes = 0;
   const char* places = nullptr;
   std::size_t count = 0;
+  const char* prefixes = nullptr;
   std::shared_ptr<const void> mapping;  // unmaps the file with the last copy
 };
 

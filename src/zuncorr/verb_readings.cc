@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "host/errors.h"
 #include "zungen/table_files.h"
@@ -38,6 +40,14 @@ std::optional<std::string> TablesLine(std::span<Db* const> tables) {
     line += named->second;
   }
   return line;
+}
+
+// The pair of leading bytes of `word` as a number below kPrefixes - 1, a
+// byte missing counted as 0: it never falls as the words' bytes rise.
+std::size_t PrefixOf(std::string_view word) {
+  const std::size_t first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  const std::size_t second = word.size() < 2 ? 0 : static_cast<unsigned char>(word[1]);
+  return first << 8 | second;
 }
 
 bool ReadNumber(std::string_view s, auto& out) {
@@ -97,6 +107,16 @@ host::ReadingsFile MapReadings(std::span<Db* const> tables) {
   file.text = file.places + 4 * count;
   file.text_bytes = bytes - body - 4 * count;
   file.count = count;
+  // The first entries of the pairs of leading bytes, after the last line
+  // and before the closing mark; a file written without them has none.
+  constexpr std::size_t kPrefixBytes = 4 * kPrefixes + kPrefixMark.size();
+  if (file.text_bytes >= kPrefixBytes && all.ends_with(kPrefixMark)) {
+    const char* prefixes = file.text + file.text_bytes - kPrefixBytes;
+    if (zungen::FourBytesAt(prefixes + 4 * (kPrefixes - 1)) == count) {
+      file.prefixes = prefixes;
+      file.text_bytes -= kPrefixBytes;
+    }
+  }
   file.mapping = std::move(mapping);
   return file;
 }
@@ -117,6 +137,12 @@ std::optional<std::string_view> FindEntry(const host::ReadingsFile& file, std::s
     return p[word.size()] == '\t' ? 0 : 1;
   };
   std::size_t lo = 0, hi = file.count;
+  if (file.prefixes != nullptr) {
+    const std::size_t k = PrefixOf(word);
+    const std::size_t from = zungen::FourBytesAt(file.prefixes + 4 * k);
+    const std::size_t to = zungen::FourBytesAt(file.prefixes + 4 * (k + 1));
+    if (from <= to && to <= file.count) lo = from, hi = to;
+  }
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     if (order(mid) < 0) lo = mid + 1;
@@ -162,10 +188,15 @@ std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
   if (!named || name.empty()) throw host::ValueError("the readings file's tables are not open");
   std::string places, text;
   std::size_t count = 0;
+  // The first entry at or after each pair of leading bytes.
+  std::vector<std::uint32_t> firsts(kPrefixes, 0);
+  std::size_t filled = 0;
   for (const auto& [word, entry] : entries) {
     if (entry.empty()) continue;
     if (word.find_first_of("\t\n") != std::string::npos || entry.find('\n') != std::string::npos)
       throw host::ValueError("a word with a tab or a line end has no place in the readings file");
+    for (const std::size_t k = PrefixOf(word); filled <= k; ++filled)
+      firsts[filled] = static_cast<std::uint32_t>(count);
     const auto at = static_cast<std::uint32_t>(text.size());
     for (int i = 0; i < 4; ++i) places += static_cast<char>((at >> (8 * i)) & 0xff);
     text += word;
@@ -174,12 +205,16 @@ std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
     text += '\n';
     ++count;
   }
+  for (; filled < kPrefixes; ++filled) firsts[filled] = static_cast<std::uint32_t>(count);
   if (text.size() > 0xFFFFFFFFu) throw host::ValueError("the readings file would be too long");
   const fs::path target = fs::path(folder) / name;
   const fs::path temp = fs::path(folder) / (name + ".tmp");
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << "readings " << count << *named << '\n' << places << text;
+    for (const std::uint32_t first : firsts)
+      for (int i = 0; i < 4; ++i) out << static_cast<char>((first >> (8 * i)) & 0xff);
+    out << kPrefixMark;
     out.close();
     if (!out) throw host::IOError(temp.string() + ": cannot write");
   }

@@ -13,7 +13,11 @@
 // first, each where its entry begins after them, then the entries in the
 // order of their words' bytes, each a line: the word, a tab, and its
 // readings, each the model, the person, the stem's length and the
-// infinitive ending, separated by kField and ended by kReading.  A run of a
+// infinitive ending, separated by kField and ended by kReading; after the
+// last line, the place among the entries of the first word of each pair of
+// leading bytes (kPrefixes of four bytes, a missing second byte counted as
+// 0, the last the count) and kPrefixMark, which a search reads to look only
+// between two of them; a file without them is searched whole.  A run of a
 // set without the file, or whose file names a table of another build, analyses
 // every word.
 #pragma once
@@ -35,6 +39,8 @@ namespace zuncorr {
 inline constexpr char kField = '\x1f';
 inline constexpr char kReading = '\x1e';
 inline constexpr std::string_view kReadingsExtension = ".readings";
+inline constexpr std::size_t kPrefixes = 256 * 256 + 1;
+inline constexpr std::string_view kPrefixMark = "\x1dprefixes\n";
 
 // The file's name for the ending index `termin` and the form index `forms`;
 // "" when a handle does not tell its file.

@@ -238,8 +238,11 @@ TEST_F(CoAnalizaVbTest, AWordInSmallLettersIsAnsweredByTheReadingsTheSetsBuilder
   // The builder's file lists every word with a reading, as the analysis
   // gives them; a word it lacks has none.  Its answer is read in place of
   // the analysis (a made-up reading shows it), but not from a file of
-  // another build of the tables, nor for a word with a capital.
-  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild };
+  // another build of the tables, nor for a word with a capital.  The search
+  // reads between the first entries of the word's two leading bytes that
+  // the file gives (shown by those of "ta" made to hold none), or the whole
+  // file when it gives none, as an earlier writer's did.
+  enum Facts { kNone, kWorkedOut, kMadeUp, kMadeUpOfAnotherBuild, kMadeUpWithoutPrefixes, kMadeUpNoneUnderTa };
   const struct {
     Facts facts;
     std::string_view tbv, pal;
@@ -258,6 +261,9 @@ TEST_F(CoAnalizaVbTest, AWordInSmallLettersIsAnsweredByTheReadingsTheSetsBuilder
       {kMadeUp, "vbmodval", "Taula", {}},
       {kMadeUpOfAnotherBuild, "vbmodval", "taula", {}},
       {kMadeUpOfAnotherBuild, "vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
+      {kMadeUpWithoutPrefixes, "vbmodval", "taula", {"7 PRI3 taul|a+ar"}},
+      {kMadeUpWithoutPrefixes, "vbmodval", "canta", {}},
+      {kMadeUpNoneUnderTa, "vbmodval", "taula", {}},
       {kNone, "vbmodval", "canta", {"1 PRI3 cant|a+ar", "1 IMP2 cant|a+ar"}},
   };
   for (const auto& c : kCases) {
@@ -268,18 +274,24 @@ TEST_F(CoAnalizaVbTest, AWordInSmallLettersIsAnsweredByTheReadingsTheSetsBuilder
       EXPECT_LT(0u, WriteVerbReadings("vbmodval", folder));
       EXPECT_LT(0u, WriteVerbReadings("vbmodcas", folder));
     }
-    if (c.facts == kMadeUp || c.facts == kMadeUpOfAnotherBuild) {
+    if (c.facts != kNone && c.facts != kWorkedOut) {
       const std::vector<Db*> tables = VerbReadingsTables(c.tbv);
       WriteReadings(folder, tables, {{"Taula", {{7, "PRI3", 4, "ar"}}}, {"taula", {{7, "PRI3", 4, "ar"}}}});
+      const std::filesystem::path file = std::filesystem::path(folder) / ReadingsFileName(tables[0], tables[1]);
+      std::ifstream in(file, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      in.close();
+      const std::size_t prefixes = text.size() - kPrefixMark.size() - 4 * kPrefixes;
       if (c.facts == kMadeUpOfAnotherBuild) {
-        const std::filesystem::path file = std::filesystem::path(folder) / ReadingsFileName(tables[0], tables[1]);
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
         const std::string id = zungen::TableFileAndId(tables[0])->second;
         text.replace(text.find(id), id.size(), std::string(id.size(), '0'));
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
       }
+      if (c.facts == kMadeUpWithoutPrefixes) text.resize(prefixes);
+      if (c.facts == kMadeUpNoneUnderTa) {
+        const std::size_t ta = prefixes + 4 * (std::size_t{'t'} << 8 | 'a');
+        text.replace(ta, 4, text.substr(ta + 4, 4));
+      }
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     }
     VbLecturas l;
     EXPECT_EQ(!c.want.empty(), CoAnalizaVb(c.tbv, c.pal, l));
@@ -309,6 +321,19 @@ TEST_F(CoAnalizaVbTest, TheReadingsTheSetsBuilderWorkedOutAreThoseOfTheAnalysis)
         words.emplace_back(line.substr(0, line.find('\t')));
       }
       EXPECT_LT(5u, file.count);
+      // The first entry of each pair of leading bytes, as the words' order
+      // gives it, is the one the file stores.
+      ASSERT_NE(nullptr, file.prefixes);
+      std::size_t entry = 0;
+      for (std::size_t k = 0; k < kPrefixes; ++k) {
+        const auto pair_of = [&](std::size_t i) {
+          const std::string& w = words[7 + i];
+          return (w.empty() ? 0 : std::size_t{static_cast<unsigned char>(w[0])} << 8) |
+                 (w.size() < 2 ? 0 : static_cast<unsigned char>(w[1]));
+        };
+        while (entry < file.count && pair_of(entry) < k) ++entry;
+        ASSERT_EQ(entry, zungen::FourBytesAt(file.prefixes + 4 * k)) << k;
+      }
       for (const std::string& w : words) {
         SCOPED_TRACE(w);
         const std::vector<host::VerbReading> want = AnalysedReadings(tbv, w);
