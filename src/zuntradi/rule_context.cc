@@ -1038,6 +1038,9 @@ bool AfterTheSeated() {
 bool AfterSitting() { return SitsDown(-1) || (AdverbBefore() && SitsDown(-2)) || AfterTheSeated(); }
 
 bool OnTheSeatAhead() {
+  // An infinitive after a is what one sits down to do, no seat (es va
+  // asseure a llegir: se sentó a leer).
+  if (CatalanVerb(host::LCase(zungl.paltext(1))).persona == host::VB_INF) return false;
   long k = 1;
   while (k < kSeatReach && IsDeterminer(CatalanWord(k).part)) ++k;
   // Two determiners put the seat past the window (a totes les cadires).

@@ -913,7 +913,7 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
   });
 }
 
-// seure and asseure's a, sentarse: en the seat, a the table of a meal, the
+// seure and asseure's a, sentarse: en the seat, a the table of a meal, an infinitive, the
 // sun, the shade and a side; the command to sit down opens a turn of a
 // dialogue as it opens a sentence.
 TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
@@ -924,6 +924,9 @@ TEST(CatalanVerbPhrasesTest, SentarseEnTheSeat) {
       {"Em vaig asseure al banc del parc.", U8(u8"Me senté en el banco del parque.")},
       {"Ens vam asseure a la taula per sopar.", "Nos sentamos a la mesa para cenar."},
       {"Es va asseure al sol.", U8(u8"Se sentó al sol.")},
+      // before an infinitive, what one sits down to do
+      {"Es va asseure a llegir.", U8(u8"Se sentó a leer.")},
+      {"Ens vam asseure a prendre el sol.", "Nos sentamos a tomar el sol."},
       {"Es va asseure a totes les cadires.", U8(u8"Se sentó en todas las sillas.")},
       {"Seu al meu costat.", U8(u8"Siéntate a mi lado.")},
       {U8(u8"—Seu aquí, que et portaré un cafè."), U8(u8"—Siéntate aquí, que te llevaré un café.")},
