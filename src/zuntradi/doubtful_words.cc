@@ -444,15 +444,6 @@ bool ObjectOfTheVerbBefore(WordList pronouns) {
   return (!In(kVerbFarCommoner, zungl.paldic(0)) || StuffBeforeAPlace()) && ObjectOfVerbBefore(pronouns);
 }
 
-// A noun-or-verb word at the cursor right after a noun that an article or
-// determiner opens, reading as a finite form of the third person in the
-// noun's number, is the verb of that subject where a word of its clause
-// follows it other than de (el gos borda cada vegada: el perro ladra cada
-// vez; el nen fa un dibuix: el niño hace un dibujo).  Before de, a
-// placeholder, a mark or the line's end it may name the noun's kind (la
-// finestra pare: la ventana padre; la comissió pare %s; el giny pare
-// d'aquest giny); not a verb form far commoner than the noun it spells,
-// which says there what one acts as (el meu germà fa de guia: hace de guía).
 // The Spanish ordinals written whole, with no noun after them.
 constexpr std::string_view kWholeOrdinals[] = {"cuarto", "primero", "segundo", "tercero", "último"};
 static_assert(std::ranges::is_sorted(kWholeOrdinals));
@@ -464,6 +455,15 @@ bool CommonVerbAfterAWholeOrdinal() {
   return In(kVerbFarCommoner, zungl.paldic(0)) && In(kWholeOrdinals, host::LCase(zungl.paldic(-1)));
 }
 
+// A noun-or-verb word at the cursor right after a noun that an article or
+// determiner opens, reading as a finite form of the third person in the
+// noun's number, is the verb of that subject where a word of its clause
+// follows it other than de (el gos borda cada vegada: el perro ladra cada
+// vez; el nen fa un dibuix: el niño hace un dibujo).  Before de, a
+// placeholder, a mark or the line's end it may name the noun's kind (la
+// finestra pare: la ventana padre; la comissió pare %s; el giny pare
+// d'aquest giny); not a verb form far commoner than the noun it spells,
+// which says there what one acts as (el meu germà fa de guia: hace de guía).
 bool VerbOfTheSubjectBefore() {
   const std::string next = host::LCase(zungl.paltext(1));
   const bool of_de = next == "de" || next == "del" || next == "dels" || next.starts_with("d'");
@@ -477,14 +477,21 @@ bool VerbOfTheSubjectBefore() {
   // adverb first (el primer fa: el primero hace), and after a contraction
   // too, the floor of whom it speaks (els del tercer fan soroll: los del
   // tercero hacen ruido).
+  // The noun may have its complement with del after it, the subject the
+  // noun before it (el gos del veí borda: el perro del vecino ladra).
   const bool far_commoner = In(kVerbFarCommoner, zungl.paldic(0));
   const bool ordinal = CommonVerbAfterAWholeOrdinal();
-  const zuntrad::PartFlexio noun = zuntrad::TrPartVal(zungl.paldic(-1), 0);
+  const auto is_noun = [](int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; };
+  const long head = !ordinal && host::EqualIgnoringCase(zungl.paldic(-2), "del") &&
+                            is_noun(zuntrad::TrPartVal(zungl.paldic(-1), 0).part & 255) &&
+                            is_noun(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(-3)), 0).part & 255)
+                        ? -3
+                        : -1;
+  const zuntrad::PartFlexio noun = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(head)), 0);
   const int noun_part = noun.part & 255;
-  const bool subject = noun_part == host::PART_SUBS || noun_part == host::PART_SUBSADJ ||
-                       (noun_part == host::PART_ADJ && far_commoner) || ordinal;
+  const bool subject = is_noun(noun_part) || (noun_part == host::PART_ADJ && far_commoner) || ordinal;
   if (!subject || (noun.flexio == host::FLX_NO && !ordinal)) return false;
-  const int before = zuntrad::TrPartVal(zungl.paldic(-2), 0).part;
+  const int before = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(head - 1)), 0).part;
   const bool contraction = (before & 255) == host::PART_CONTR;
   if (!zuntrad::doubtful::IsDeterminer(before) &&
       !((noun_part == host::PART_ADJ || ordinal) && far_commoner && contraction))

@@ -1245,6 +1245,9 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       {"No volen cap canvi.", U8(u8"No quieren ningún cambio.")},
       {U8(u8"Volen dir això."), "Quieren decir esto."},
       {U8(u8"El gos borda cada vegada que passa algú."), "El perro ladra cada vez que pasa alguien."},
+      // its subject's complement with del between them
+      {U8(u8"El gos del veí borda tota la nit."), "El perro del vecino ladra toda la noche."},
+      {U8(u8"Els fills del veí fan soroll."), "Los hijos del vecino hacen ruido."},
       // the verb of a relative clause on the noun before que
       {U8(u8"La meva veïna té un gos que borda tota la nit."), "Mi vecina tiene un perro que ladra toda la noche."},
       {"La finestra pare", "La ventana padre"},  // the noun's kind, at the line's end
