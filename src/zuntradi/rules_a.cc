@@ -794,6 +794,43 @@ void DropTheDativeOfTheThing() {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish object pronouns of a thing, which the Catalan pronoun group
+// before hi gives after se.
+constexpr std::string_view kThingObjects[] = {"la", "las", "lo", "los"};
+static_assert(std::ranges::is_sorted(kThingObjects));
+
+// How many words back the verb's pronouns stand from the a at the cursor:
+// the verb's one or, after a form of haber, its participle's two (les hi
+// poso: se las pongo; les hi he posades: se las he puesto); 0 where no
+// verb stands there.
+long VerbBeforeItsPlace() {
+  if (!SpanishVerb(host::LCase(zungl.paldic(-1))).verb) return 0;
+  return SpanishVerb(host::LCase(zungl.paldic(-2))).infinitive == "haber" ? 3 : 2;
+}
+
+// hi after an object pronoun stands for the dative li, se in Spanish (la
+// hi dono: se la doy), but where a place follows the verb it stands for
+// that place, which Spanish names once (les hi he posades a l'armari: las
+// he puesto en el armario): se goes, and its capital passes on.  The
+// cursor comes back to the a.
+void DropTheDativeBeforeAPlace() {
+  const long verb = VerbBeforeItsPlace();
+  if (verb == 0 || !host::EqualIgnoringCase(zungen::PalabraOri(-verb), "hi") ||
+      !host::InListLowered(zungen::Palabra(-verb), kThingObjects) ||
+      !host::EqualIgnoringCase(zungen::Palabra(-verb - 1), "se"))
+    return;
+  const std::string next = host::LCase(zungen::PalabraEnLista(1));
+  const bool place = next.starts_with("l'") ? NounOfAThingAt(1)
+                                            : IsDeterminer(CatalanWord(1).part) && NounOfAThingAt(2);
+  if (!place) return;
+  const int tipoletra = zuncorr::VerMayuscula(zungen::Palabra(-verb - 1));
+  zungen::DamePalabra(-verb - 1);
+  zuncorr::ModiPalabra("", host::MODO_BORRAR);  // the cursor on the object pronoun
+  PassCapitalOn(tipoletra);
+  zungen::DamePalabra(verb);
+  zuncorr::CoInfCompl();
+}
+
 }  // namespace
 
 bool AfterAPhraseOfSupport() {
@@ -821,6 +858,7 @@ bool SupportedThing() {
 bool TriReA() {
   if (TriReAbrNum() == SI) return SI;
   if (SupportedThing()) return SI;
+  DropTheDativeBeforeAPlace();
   const int tipoletra = CaseOfA();
   // A person supported keeps the a, no place (donen suport a l'empresa:
   // apoyan a la empresa).

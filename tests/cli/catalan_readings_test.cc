@@ -1288,6 +1288,9 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {U8(u8"La Maria és a l'estació; l'hi esperaré."), U8(u8"María está en la estación; la esperaré.")},
       {"L'hi he vist.", "Lo he visto."},  // the participle's verb
       {"L'hi vam trobar.", "Lo encontramos."},  // the infinitive's
+      // les hi with a place after the verb: hi stands for the place
+      {"Les hi he posades a l'armari.", "Las he puesto en el armario."},
+      {"Les hi vaig deixar a la taula.", U8(u8"Las dejé en la mesa.")},
       {"Treu-l'en.", U8(u8"Sácalo.")},
       {"Treu-les-en.", U8(u8"Sácalas.")},
       {"Vol acostar-se'm.", U8(u8"Quiere acercárseme.")},
