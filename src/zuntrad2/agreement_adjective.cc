@@ -1684,11 +1684,19 @@ bool AgreeAdjective() {
       BelongsToTheNounBefore(AdjectiveInflections(adjective), frame[in_frame].flexio, ComplementedNoun(governor),
                              governor))
     return false;
-  std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, frame[in_frame].flexio, "").npal;
+  // A noun the Catalan forms hold in both genders (corrent) has the one
+  // the word before it was written in (aquest corrent fred), whatever row
+  // the first pass read the noun by.
+  int flexio = frame[in_frame].flexio;
+  if (constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ}; governor < 0 && HeldInBothGenders(governor)) {
+    const unsigned narrowed = NarrowedByWordBefore(governor, InflectionsHeldAs(NounAt(governor), kNouns));
+    if (std::has_single_bit(narrowed)) flexio = std::countr_zero(narrowed);
+  }
+  std::string form = zuncorr::VerFlexion(adjective, 0, 0, host::NO, flexio, "").npal;
   // A participle that also spells a noun (formats, of formar and the noun
   // format) takes the participle's form: les dades estan mal formades.
   if (VerbData verb; (form.empty() || form == adjective) && ReadParticiple(adjective, verb))
-    form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, frame[in_frame].flexio, adjective);
+    form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective);
   // After its noun it takes the form that stands anywhere but before one
   // (una comida buena: un menjar bo, not bon).
   return WriteForm(governor < 0 ? Predicative(form) : form);

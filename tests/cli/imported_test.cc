@@ -3788,6 +3788,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // translation chose of the other, and the predicate after both
       {U8(u8"La corriente eléctrica es peligrosa."), U8(u8"El corrent elèctric és perillós.\n")},
       {U8(u8"Las corrientes eléctricas son peligrosas."), U8(u8"Els corrents elèctrics són perillosos.\n")},
+      // after a determiner too, which gives the noun no row of its own
+      {U8(u8"Esta corriente fría es peligrosa."), U8(u8"Aquest corrent fred és perillós.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
       // el icono, which the translation writes with its article as la
       // icona, keeps no Spanish noun: the predicate follows the Catalan one
