@@ -1592,6 +1592,8 @@ zuntrad::PartFlexio Head() {
     head.part = host::PART_ADJ;
   } else if (word_class == host::PART_SUBS && AdjectiveAfterAComma()) {
     head.part = host::PART_ADJ;
+  } else if (word_class == host::PART_SUBS && AdjectiveAfterNarrowedNoun()) {
+    head.part = host::PART_ADJ;  // aquest corrent marí, not the noun la marina
   } else if (word_class == host::PART_SUBS) {
     const int next = zuntrad::TrPartVal(Cut(1), 0).part & 255;
     // An adjective stands before a noun after a determiner (el seu germà,

@@ -1656,6 +1656,16 @@ bool AgreeAdjective() {
         form = zuncorr::VerFlexionParti(adjective, zungl.paldic(-1), verb.infinitive, flexio, adjective);
       return WriteForm(Predicative(form));
     }
+  // A word the first pass read as a noun after a noun of both genders is
+  // that noun's adjective, whose forms the noun's do not hold (aquest
+  // corrent marí, of esa corriente marina, not marina of la marina).
+  if ((zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) == host::PART_SUBS && AdjectiveAfterNarrowedNoun()) {
+    constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+    const int flexio = std::countr_zero(NarrowedByWordBefore(-1, InflectionsHeldAs(NounAt(-1), kNouns)));
+    constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+    const std::optional<std::string> form = FormHeldAs(zungl.paldic(0), flexio, kAdjectives);
+    return form && WriteForm(Predicative(*form));
+  }
   if (governor == 0 || frame[in_frame].flexio == host::FLX_NO || IsSlashEnding(governor) ||
       OfAnotherNumber(0, governor, is_participle))
     return false;
@@ -1745,6 +1755,16 @@ std::optional<std::string> FormAfterNounOfBothGenders() {
 }  // namespace
 
 bool AdjectiveAfterNounOfBothGenders() { return FormAfterNounOfBothGenders().has_value(); }
+
+bool AdjectiveAfterNarrowedNoun() {
+  if (host::LineEndAfter(-1) || zuntrad::CapitalInsideSentence()) return false;
+  if (!ClassAt(-1, host::PART_SUBS) && !ClassAt(-1, host::PART_SUBSADJ)) return false;
+  constexpr int kAdjectives[] = {host::PART_ADJ, host::PART_SUBSADJ};
+  if (!FormHeldAs(zungl.paldic(0), kAdjectives) || !HeldInBothGenders(-1)) return false;
+  constexpr int kNouns[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  const unsigned narrowed = NarrowedByWordBefore(-1, InflectionsHeldAs(NounAt(-1), kNouns));
+  return std::has_single_bit(narrowed) && SourceOfAnotherGender(-1, std::countr_zero(narrowed));
+}
 
 bool AgreeWithNounOfBothGenders() {
   const std::optional<std::string> form = FormAfterNounOfBothGenders();

@@ -253,6 +253,13 @@ bool AgreeAdjective();
 bool AdjectiveAfterNounOfBothGenders();
 bool AgreeWithNounOfBothGenders();
 
+// The queued word, which the first pass read as a noun, is held as an
+// adjective too and follows a noun the Catalan forms hold in both genders,
+// whose article or determiner tells one, another than the Spanish noun's
+// (aquest corrent marí, of esa corriente marina): the adjective of that
+// noun, not a noun of its own (la major part stays).
+bool AdjectiveAfterNarrowedNoun();
+
 // The same for a plural adjective after two nouns joined by a conjunction,
 // which qualifies both (la llet i la mel calentes; el pa i la llet calents),
 // for an adjective that no noun's phrase reaches: the one of another number

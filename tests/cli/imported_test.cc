@@ -3790,6 +3790,10 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Las corrientes eléctricas son peligrosas."), U8(u8"Els corrents elèctrics són perillosos.\n")},
       // after a determiner too, which gives the noun no row of its own
       {U8(u8"Esta corriente fría es peligrosa."), U8(u8"Aquest corrent fred és perillós.\n")},
+      // an adjective the first pass read as a noun (la marina) is the
+      // noun's adjective, and leaves its determiner as it is
+      {U8(u8"Las corrientes marinas son fuertes."), U8(u8"Els corrents marins són forts.\n")},
+      {U8(u8"Vimos esa corriente marina."), U8(u8"Vam veure aquest corrent marí.\n")},
       {U8(u8"El hacha está rota."), U8(u8"La destral està trencada.\n")},
       // el icono, which the translation writes with its article as la
       // icona, keeps no Spanish noun: the predicate follows the Catalan one
