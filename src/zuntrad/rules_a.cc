@@ -709,7 +709,7 @@ static_assert(std::ranges::is_sorted(kPersonRelatives));
 
 // "a" and "que" with the relative reading; NO when none applies.
 bool RelativeAfterA() {
-  const bool person_before = PersonBefore(ClassBefore1(), ClassBefore2(host::LCase(zungen::PalabraEnLista(-3))));
+  const bool person_before = PersonJustBefore();
   if (person_before && host::InList(zungl.paldic(1), kPersonRelatives) && DirectObjectRelative(2)) {
     DirectObjectQue(false);  // a quien ayudé -> que vaig ajudar
     return SI;

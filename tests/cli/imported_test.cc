@@ -3514,6 +3514,7 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Los niños a los que vi ayer."), "Els nens que vaig veure ahir.\n"},
       {U8(u8"El hombre al que conocí."), U8(u8"L'home que vaig conèixer.\n")},
       {"Las personas a las que ayudamos.", "Les persones que ajudem.\n"},
+      {U8(u8"Es una mujer mayor a la que ayudé."), U8(u8"És una dona gran que vaig ajudar.\n")},  // an adjective between
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
       {"El libro al que me refiero.", U8(u8"El llibre a què em refereixo.\n")},
