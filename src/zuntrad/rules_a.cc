@@ -224,12 +224,16 @@ constexpr std::string_view kFirstAndSecondAfter[] = {"'m", "'ns", "'t", "-me", "
 // pronoun of the first or second person before it or its auxiliary or
 // joined after it, and the noun after the article is a person one is
 // taken to as to a place: the a stays (te llevo al médico: et porto al
-// metge; nos acompañó al dentista: ens va acompanyar al dentista).
+// metge; nos acompañó al dentista: ens va acompanyar al dentista; te
+// acompaño al médico: t'acompanyo al metge, the pronoun elided onto the
+// verb).
 bool TakenToAPersonVisited() {
   const long noun = Word(0) == "al" ? 1 : 2;
   if (host::LineEndAfter(0) || (noun == 2 && (Word(1) != "la" || host::LineEndAfter(1)))) return false;
   if (!host::InList(Word(noun), kPersonsVisited)) return false;
   const std::string verb = Word(-1);
+  if (verb.starts_with("m'") || verb.starts_with("t'"))
+    return host::InList(CatalanVerb(verb.substr(2)).infinitive, kVerbsOfTakingTo);
   for (const std::string_view after : kFirstAndSecondAfter)
     if (verb.size() > after.size() && verb.ends_with(after))
       return host::InList(CatalanVerb(verb.substr(0, verb.size() - after.size())).infinitive, kVerbsOfTakingTo);

@@ -6839,6 +6839,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // or second person, keeps it
       {U8(u8"Si te duele, te llevo al médico."), "", "Si et fa mal, et porto al metge."},
       {U8(u8"Nos acompañó al dentista."), "", "Ens va acompanyar al dentista."},
+      {U8(u8"Mañana te acompaño al médico."), "", U8(u8"Demà t'acompanyo al metge.")},  // elided onto the verb
       // and before a person whose Catalan word names a thing too (cap)
       {U8(u8"Avisó a su jefe."), "", "Va avisar el seu cap."},
       {"Conoce a los jefes.", "", "Coneix els caps."},
