@@ -2072,18 +2072,31 @@ constexpr std::string_view kShe = "ella";
 // The marks that end a sentence, where the woman is looked for no further.
 constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
-// How far back in its sentence a woman is looked for.
+// How far back in its sentence, and in the sentence before, a woman is
+// looked for.
 constexpr long kWomanReach = 12;
 
 // A woman is named or spoken of before the cursor's possessive, in its
-// sentence and on its line: ella, a noun of a woman, or a first name that
-// ends in a, as women's do (la Maria, la Núria), whose article Spanish
-// leaves out.
+// sentence or in the full stop's sentence before it, on its line: ella, a
+// noun of a woman, or a first name that ends in a, as women's do (la Maria,
+// la Núria), whose article Spanish leaves out.  The sentence before is
+// read where a verb of the cursor's stands before the possessive, whose
+// subject left unsaid may be that woman (vaig vore la teua germana. Em va
+// dir que el seu home està malalt: su marido; not la Maria té un gos. El
+// seu home és metge).
 bool WomanBefore() {
-  for (long k = -2; k >= -kWomanReach; --k) {
+  bool sentence_before = false, verb = false;
+  for (long k = -2; k >= -2 * kWomanReach; --k) {
     const std::string written = zungen::PalabraOri(k);
     const std::string word = host::LCase(written);
-    if (host::LineEndAfter(k) || host::InList(word, kSentenceEnds) || zungen::Palabra(k).empty()) return false;
+    if (host::LineEndAfter(k) || zungen::Palabra(k).empty()) return false;
+    if (host::InList(word, kSentenceEnds)) {
+      if (sentence_before || word != "." || !verb) return false;
+      sentence_before = true;
+      continue;
+    }
+    if (!sentence_before && k < -kWomanReach) return false;
+    verb = verb || (!sentence_before && CatalanVerb(word).verb);
     if (word == kShe || host::InList(word, kWomen)) return true;
     if (word.ends_with('a') && CapitalisedFirstName(written)) return true;
   }

@@ -706,6 +706,9 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       // el seu home of a woman named or spoken of is her husband
       {"La Maria i el seu home van arribar tard.", U8(u8"María y su marido llegaron tarde.")},
       {"La meva germana ha vingut amb el seu home.", "Mi hermana ha venido con su marido."},
+      // ... also in the sentence before
+      {U8(u8"Vaig vore la teua germana. Em va dir que el seu home està malalt."),
+       U8(u8"Vi a tu hermana. Me dijo que su marido está enfermo.")},
       {U8(u8"La Maria parla amb el seu home de confiança."), U8(u8"María habla con su hombre de confianza.")},
       {U8(u8"El capità i el seu home."), U8(u8"El capitán y su hombre.")},
       {U8(u8"La Maria té un gos. El seu home és metge."), U8(u8"María tiene un perro. Su hombre es médico.")},
