@@ -5213,9 +5213,7 @@ bool QuanEsElSuceso() {
 }
 
 // The forms of the periphrastic past (va arribar, vaig dormir).
-constexpr std::string_view kPasadoPerifrastico[] = {"va",  "vaig", "vam",   "van",  "varen",
-                                                    "vares", "vas", "vau", "vàrem", "vàreu"};
-static_assert(std::ranges::is_sorted(kPasadoPerifrastico));
+constexpr auto& kPasadoPerifrastico = kPastAuxiliaries;
 // The verbs of an event that happens at a time, which take no quantity:
 // quant va arribar is no question of how much.
 constexpr std::string_view kVerbosDeSuceso[] = {"arribar", "començar", "entrar", "marxar",
