@@ -704,10 +704,11 @@ bool KnocksAtTheDoor() {
 // al número de baix); after de, del the service the call came from (me
 // llamaron del banco: em van trucar del banc).
 constexpr std::string_view kServicesCalled[] = {
-    "ambulancia", "ambulatorio", "aseguradora", "ayuntamiento", "banco", "bomberos", "centro", "cerrajero", "clínica",
-    "comisaría", "compañía", "consultorio", "dentista", "electricista", "emergencias", "empresa", "farmacia",
-    "fontanero", "grúa", "hospital", "hotel", "mecánico", "médico", "número", "oficina", "peluquería", "policía",
-    "restaurante", "servicio", "taller", "taxi", "teléfono", "tienda", "técnico", "urgencias", "veterinario"};
+    "ambulancia", "ambulatorio", "aseguradora", "ayuntamiento", "banco", "bomberos", "centralita", "centro",
+    "cerrajero", "clínica", "comisaría", "compañía", "conserjería", "consultorio", "dentista", "electricista",
+    "emergencias", "empresa", "farmacia", "fontanero", "grúa", "hospital", "hotel", "mecánico", "médico", "número",
+    "oficina", "peluquería", "policía", "recepción", "restaurante", "secretaría", "servicio", "taller", "taxi",
+    "teléfono", "tienda", "técnico", "urgencias", "veterinario"};
 // The words that open what is called: articles, demonstratives and
 // possessives (llame a nuestra oficina: truqui a la nostra oficina; llame a
 // este número: truqui a aquest número).

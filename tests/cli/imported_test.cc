@@ -1014,6 +1014,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Llamaron a los bomberos.", {"Van trucar als bombers."}},
       {"Pueden llamar al ayuntamiento de nueve a dos.", {"Poden trucar a l'ajuntament de nou a dues."}},
       {U8(u8"Llamé a la clínica."), {U8(u8"Vaig trucar a la clínica.")}},
+      {U8(u8"Para cualquier duda, pueden llamar a secretaría por las mañanas."), {"poden trucar a secretaria"}},
+      {U8(u8"Llame a recepción si necesita algo."), {U8(u8"Truqui a recepció")}},
       {U8(u8"Quédese en casa y llame a su centro de salud."), {"truqui al seu centre de salut."}},
       {"Llama a Juan al centro.", {"Crida Juan al centre."}},
       {"Llama al 112.", {"Truca al 112."}},
