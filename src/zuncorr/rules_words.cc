@@ -1477,15 +1477,26 @@ static_assert(std::ranges::is_sorted(kDeterminantesDeMomento));
 // a punctuation mark before it, a word that opens a clause (with i only
 // when `con_i`: i may join the phrase to a noun before it, el nen i la nena
 // cansats), or an adverb of time that opens it so itself (avui la casa), or
-// such a determiner and a noun of a time (aquest any els nens).
+// such a determiner and a noun of a time (aquest any els nens), or a or al
+// and a noun of a time, after such an adverb or not (ahir a la tarda la
+// gent, al matí els nens).
 bool AbreLaOracion(long k, bool con_i) {
   const auto abre = [&](long j) {
     if (SignoOFin(j)) return true;
     const std::string antes = host::LCase(zungen::PalabraEnLista(j));
     return antes.empty() || ((con_i || antes != "i") && InList(antes, kAbrenOracion));
   };
-  if (abre(k - 1)) return true;
-  if (host::InListLowered(zungen::PalabraEnLista(k - 1), kAdverbiosDeInicio) && abre(k - 2)) return true;
+  const auto abre_o_tras_adverbio = [&](long j) {
+    return abre(j) || (host::InListLowered(zungen::PalabraEnLista(j), kAdverbiosDeInicio) && abre(j - 1));
+  };
+  if (abre_o_tras_adverbio(k - 1)) return true;
+  if (!SignoOFin(k - 1) && !SignoOFin(k - 2) && MomentoEn(k - 1)) {
+    const std::string articulo = host::LCase(zungen::PalabraEnLista(k - 2));
+    if (articulo == "al" && abre_o_tras_adverbio(k - 3)) return true;
+    if ((articulo == "la" || articulo == "el") && !SignoOFin(k - 3) &&
+        host::LCase(zungen::PalabraEnLista(k - 3)) == "a" && abre_o_tras_adverbio(k - 4))
+      return true;
+  }
   return !SignoOFin(k - 1) && !SignoOFin(k - 2) && MomentoEn(k - 1) &&
          host::InListLowered(zungen::PalabraEnLista(k - 2), kDeterminantesDeMomento) && abre(k - 3);
 }

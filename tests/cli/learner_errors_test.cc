@@ -3122,6 +3122,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // after an adverb of a time opening the clause
       {U8(u8"Després els nens va sortir. Abans els avis vivia aquí.\n"),
        U8(u8"-:1:18: Error de concordança [va] -> van\n-:1:44: Error de concordança [vivia] -> vivien\n")},
+      // and after a or al and a part of the day, with such an adverb or not
+      {U8(u8"Ahir a la tarda la gent van sortir. Al matí els nens va jugar. A la nit les estrelles brillaven.\n"),
+       U8(u8"-:1:25: Error de concordança [van] -> va\n-:1:54: Error de concordança [va] -> van\n")},
       // a plural quantifier opens the subject as the article does
       {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
        U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
