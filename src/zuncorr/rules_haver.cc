@@ -117,6 +117,24 @@ std::string PersonaDeHaver(std::string_view pvb) {
 constexpr std::string_view kVerbosAnteHaverHi[] = {"anar", "deure", "poder", "soler"};
 static_assert(std::ranges::is_sorted(kVerbosAnteHaverHi));
 
+// The word before the cursor is a plural of one of kVerbosAnteHaverHi
+// before the infinitive haver (van haver-hi, hi podrien haver): proposes
+// its singular with `haver` after it, and tells whether it did.
+bool ProponerSingularAnteHaver(const std::string& haver) {
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) != SI) return false;
+  for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
+    const std::string infinitivo = l.raiz[r] + l.terminf[r];
+    const std::string singular = Singular(l.pers[r]);
+    if (singular.empty() || !InList(infinitivo, kVerbosAnteHaverHi)) continue;
+    if (const std::string forma = late.TrDamePersVb(infinitivo, singular); !forma.empty()) {
+      Proponer(0, 2, PonMayuscula(forma, VerMayuscula(zungl.paltext(-1))) + " " + haver);
+      return true;
+    }
+  }
+  return false;
+}
+
 // si les ha, en cas que les ha, en el cas que les ha: the words before the
 // article.
 bool TrasSi() {
@@ -229,38 +247,15 @@ bool CoReHaver(std::string_view reconocida) {
 
   // van haver-hi accidents -> va haver-hi: the verb before the infinitive
   // haver-hi takes its impersonal singular.
-  if (dic == "haver" && host::EqualIgnoringCase(texto, "haver-hi") && !SignoOFin(-1) && !DeDespues()) {
-    VbLecturas l;
-    if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == SI) {
-      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
-        const std::string infinitivo = l.raiz[r] + l.terminf[r];
-        const std::string singular = Singular(l.pers[r]);
-        if (singular.empty() || !InList(infinitivo, kVerbosAnteHaverHi)) continue;
-        if (const std::string forma = late.TrDamePersVb(infinitivo, singular); !forma.empty()) {
-          Proponer(0, 2, PonMayuscula(forma, VerMayuscula(zungl.paltext(-1))) + " " + texto);
-          return AvisoRegla("CoReHaver");
-        }
-      }
-    }
-  }
+  if (dic == "haver" && host::EqualIgnoringCase(texto, "haver-hi") && !SignoOFin(-1) && !DeDespues() &&
+      ProponerSingularAnteHaver(texto))
+    return AvisoRegla("CoReHaver");
 
   // hi van haver accidents -> hi va haver: so with hi before that verb, and
   // haver written alone.
   if (dic == "haver" && host::EqualIgnoringCase(texto, "haver") && !SignoOFin(-1) && !SignoOFin(-2) &&
-      LlevaHi(zungl.paltext(-2)) && !DeDespues() && !ParticipioDespues()) {
-    VbLecturas l;
-    if (CoAnalizaVb(zungl.tbvbmodval, zungl.paldic(-1), l) == SI) {
-      for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r) {
-        const std::string infinitivo = l.raiz[r] + l.terminf[r];
-        const std::string singular = Singular(l.pers[r]);
-        if (singular.empty() || !InList(infinitivo, kVerbosAnteHaverHi)) continue;
-        if (const std::string forma = late.TrDamePersVb(infinitivo, singular); !forma.empty()) {
-          Proponer(0, 2, PonMayuscula(forma, VerMayuscula(zungl.paltext(-1))) + " " + texto);
-          return AvisoRegla("CoReHaver");
-        }
-      }
-    }
-  }
+      LlevaHi(zungl.paltext(-2)) && !DeDespues() && !ParticipioDespues() && ProponerSingularAnteHaver(texto))
+    return AvisoRegla("CoReHaver");
 
   for (long k = 0; k >= -2; --k)
     if (LlevaHi(zungl.paltext(k))) return SI;
