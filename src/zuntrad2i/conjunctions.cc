@@ -1,7 +1,9 @@
 // Spanish writes the conjunction y as e before a word that begins with the
 // sound i (e iglesia, e historia), and o as u before one that begins with o
 // (u otro, u hombre); antes and después compare with que alone where no
-// clause follows (abans que l'adreça final: antes que la dirección final);
+// clause follows (abans que l'adreça final: antes que la dirección final)
+// and after a verb of saying, whose adverbs they are (va dir després que
+// era tard: dijo después que era tarde);
 // the que that opens a Catalan question asks nothing Spanish says (Que
 // vens?: ¿Vienes?).
 #include <algorithm>
@@ -59,6 +61,15 @@ void RewriteConjunction(std::string_view letter) {
 constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kBeforeOrAfter));
 constexpr std::string_view kBefore = "antes";
+// The Spanish verbs of saying, knowing and finding out whose "que" opens
+// what is said or known: antes or después right after one of them is its
+// adverb, not a conjunction of time (dijo después que la victoria era
+// importante; explicó antes que no vendría).
+constexpr std::string_view kSayingVerbs[] = {
+    "aclarar",   "admitir",   "afirmar",  "anunciar",  "asegurar", "comentar", "confesar", "confirmar",
+    "contar",    "creer",     "decir",    "declarar", "descubrir", "escribir", "explicar", "indicar",
+    "reconocer", "recordar",  "repetir",  "responder", "saber",    "señalar",  "subrayar"};
+static_assert(std::ranges::is_sorted(kSayingVerbs));
 // How far ahead the verb of the clause after que is looked for.
 constexpr long kClauseReach = 12;
 
@@ -110,6 +121,16 @@ bool FiniteVerbAhead() {
     if (host::LineEndAfter(k) && (next.empty() || !std::islower(static_cast<unsigned char>(next.front())))) return false;
   }
   return false;
+}
+
+// The Spanish word before antes or después (two places before the cursor's
+// que) is a verb of saying with no object pronoun lo before it or against
+// it: lo is what is said, so the que opens a clause of time (lo dijo
+// después de que llegara la policía).
+bool AfterVerbOfSaying() {
+  const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(host::LCase(zungen::PalabraEnLista(-3)));
+  if (!form.verb.verb || !std::ranges::binary_search(kSayingVerbs, form.verb.infinitive)) return false;
+  return form.pronouns.find("lo") == std::string::npos && !host::EqualIgnoringCase(zungen::PalabraEnLista(-4), "lo");
 }
 
 // The Spanish words that may stand between the que that opens a question
@@ -164,7 +185,7 @@ void Tr2iQuePregunta() {
 void Tr2iAntesQue() {
   if (!host::EqualIgnoringCase(zungl.paltext(0), "que") || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return;
   if (!host::InListLowered(zungl.paltext(-2), kBeforeOrAfter)) return;
-  if (FiniteVerbAhead()) {
+  if (!AfterVerbOfSaying() && FiniteVerbAhead()) {
     // The no after abans que denies nothing (abans que no sigui tard:
     // antes de que sea tarde): Spanish goes without it.
     if (host::LCase(zungen::PalabraEnLista(-2)) == kBefore && host::LCase(zungen::PalabraEnLista(1)) == "no" &&

@@ -172,7 +172,9 @@ void Tr2iReI();
 // "de" between "antes" or "después" and the "que" at the cursor goes where
 // no finite verb follows in the clause: que compares with a noun phrase
 // (abans que l'adreça final: antes que la dirección final; but abans que
-// arribi: antes de que llegue).  The cursor stays on que.
+// arribi: antes de que llegue), and so where antes or después is the adverb
+// of a verb of saying before it (va dir després que era important: dijo
+// después que era importante).  The cursor stays on que.
 void Tr2iAntesQue();
 // The same for "o" or "ó", which becomes "u" before a word sounding o
 // (u otro, u óvalo, u hombre).

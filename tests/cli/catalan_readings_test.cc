@@ -225,6 +225,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"abans que la data"), "antes que la fecha"},  // a noun after its article, though a verb form too
       {U8(u8"Abans que la policia el veiés."), U8(u8"Antes de que la policía lo viera.")},  // el, the pronoun
       {U8(u8"abans que la sortida del sol"), "antes que la salida del sol"},  // sol after del is no verb
+      // ... and after a verb of saying they are its adverbs, the que what is said
+      {U8(u8"L'entrenador va dir després que la victòria era important."),
+       U8(u8"El entrenador dijo después que la victoria era importante.")},
+      {U8(u8"Ha explicat abans que no vindria."), U8(u8"Ha explicado antes que no vendría.")},
       // que after a verb that takes de, its pronouns written after it or not
       {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
