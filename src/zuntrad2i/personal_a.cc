@@ -99,8 +99,23 @@ bool ServiceCalledAhead() {
 constexpr std::string_view kTeams[] = {"equip",       "equipo",     "equipos",  "equips",
                                        "selecciones", "seleccions", "selecció", "selección"};
 static_assert(std::ranges::is_sorted(kTeams));
-constexpr std::string_view kVerbsOfTheCrowd[] = {"abuchear", "aplaudir", "derrotar", "silbar"};
+constexpr std::string_view kVerbsOfTheCrowd[] = {"abuchear", "animar",   "aplaudir", "derrotar",
+                                                  "felicitar", "silbar", "vencer"};
 static_assert(std::ranges::is_sorted(kVerbsOfTheCrowd));
+// mantener keeps a team's players in the game (van mantenir el seu equip
+// dins del partit: mantuvieron a su equipo dentro del partido), Catalan or
+// Spanish as the word after the team is written yet; a team kept with no
+// such word may be its squad (van mantenir l'equip de l'any passat).
+constexpr std::string_view kKeeping = "mantener";
+constexpr std::string_view kInTheGame[] = {"dentro", "dins"};
+static_assert(std::ranges::is_sorted(kInTheGame));
+// The Spanish determiners a team takes as the object of such a verb: the
+// articles and the possessives (van xiular el seu equip: silbaron a su
+// equipo); not mucho, a determiner too.
+constexpr std::string_view kTeamDeterminers[] = {"el",      "la",      "las",      "los",     "mi",      "mis",
+                                                 "nuestra", "nuestras", "nuestro", "nuestros", "su",     "sus",
+                                                 "tu",      "tus",     "vuestra",  "vuestras", "vuestro", "vuestros"};
+static_assert(std::ranges::is_sorted(kTeamDeterminers));
 
 // A form of such a verb stands within the three words before the cursor,
 // with nothing but the team's determiner between (van xiular l'equip) or an
@@ -108,7 +123,9 @@ static_assert(std::ranges::is_sorted(kVerbsOfTheCrowd));
 bool VerbOfTheCrowdBefore() {
   for (long k = 1; k <= 3; ++k) {
     const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(-k)));
-    if (verb.verb) return host::InList(verb.infinitive, kVerbsOfTheCrowd);
+    if (!verb.verb) continue;
+    if (verb.infinitive == kKeeping) return host::InListLowered(zungl.paldic(2), kInTheGame);
+    return host::InList(verb.infinitive, kVerbsOfTheCrowd);
   }
   return false;
 }
@@ -707,8 +724,8 @@ void InsertA(bool noun_translated) {
   const bool person = (IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons)) ||
                       ServiceCalledAhead() || (!noun_translated && PersonAfterAdjective(next_part));
   const Club club = ClubAfterArticle();
-  // A team after its article (not after mucho, a determiner too).
-  const bool team = !person && host::InList(zungl.paldic(0), kArticles) &&
+  // A team after its article or possessive.
+  const bool team = !person && host::InList(zungl.paldic(0), kTeamDeterminers) &&
                     host::InListLowered(zungl.paldic(1), kTeams) && VerbOfTheCrowdBefore();
   if (!person && !team && club == Club::kNone) return;
   bool adjective = false;

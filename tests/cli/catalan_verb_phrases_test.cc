@@ -798,6 +798,14 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // and a team after those verbs and after derrotar
       {U8(u8"El públic va aplaudir l'equip."), U8(u8"El público aplaudió al equipo.")},
       {U8(u8"Van derrotar la selecció."), U8(u8"Derrotaron a la selección.")},
+      // ... and after those of praise and victory, its possessive before it or its article
+      {"Els aficionats van xiular el seu equip.", "Los aficionados silbaron a su equipo."},
+      {"Van felicitar l'equip.", "Felicitaron al equipo."},
+      {U8(u8"Van vèncer la nostra selecció."), U8(u8"Vencieron a nuestra selección.")},
+      // ... and after mantener that keeps it in the game
+      {U8(u8"Les aturades van mantenir el seu equip dins de l'eliminatòria."),
+       "Las paradas mantuvieron a su equipo dentro de la eliminatoria."},
+      {"La mare va mantenir els seus fills.", "La madre mantuvo a sus hijos."},  // persons kept
       // and one after an adjective before it
       {"Vaig trobar-hi una antiga companya.", U8(u8"Encontré a una antigua compañera.")},
       {U8(u8"Vam conèixer un jove metge."), U8(u8"Conocimos a un joven médico.")},
