@@ -1794,6 +1794,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Deixa les claus al lloc de costum.", "Deja las llaves en el lugar de costumbre."},
       // the horizon a thing is seen on
       {U8(u8"Hi havia un sol immens a l'horitzó."), U8(u8"Había un sol inmenso en el horizonte.")},
+      // the sky a thing flies or shines in, where one goes up with a
+      {"Al cel volaven les orenetes.", "En el cielo volaban las golondrinas."},
+      {U8(u8"El sol brillava al cel."), U8(u8"El sol brillaba en el cielo.")},
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
