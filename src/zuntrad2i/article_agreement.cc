@@ -741,7 +741,10 @@ long SubjectOfCopula(long k) {
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
     const bool name = zuncorr::VerMayuscula(zungen::Palabra(i)) == host::TL_PRIMERAMAYUS && !ClauseStartsAt(i);
-    if (adverbs_only && (IsAdjectiveClass(part & 255) || name) && (ClassOf(i - 1) & 255) == host::PART_SUBS)
+    // So is a participle right after the noun, which qualifies it as an
+    // adjective does (la ruta especificada no es válida).
+    if (adverbs_only && (ClassOf(i - 1) & 255) == host::PART_SUBS &&
+        (IsAdjectiveClass(part & 255) || name || IsParticiple(VerbReading(LowWord(i)).first)))
       return i - 1;
     if (adverbs_only && IsNounClass(part & 255)) return i;
     const bool adverb = (part & 255) == host::PART_ADV;

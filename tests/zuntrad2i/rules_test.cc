@@ -354,6 +354,8 @@ TEST_F(RuleTest, AnAdjectiveTakesTheGenderOfTheSpanishNoun) {
       {"la señal mucho está [lento]", "el senyal molt està lent", "la señal mucho está [lenta]"},
       {"el icono mucho rápidamente está [rápida]", "la icona molt ràpidament està ràpida",
        "el icono mucho rápidamente está [rápido]"},
+      // a participle after the subject's noun, which qualifies it (la ruta especificada no es válida)
+      {"el icono mirado está [rápida]", "la icona mirada està ràpida", "el icono mirado está [rápido]"},
       // the Catalan words do not agree, another number, a determiner of
       // another gender, a subject after a preposition or with a noun
       // between, no copula
