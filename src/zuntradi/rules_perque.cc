@@ -777,10 +777,24 @@ bool SunkLowBefore() {
   return false;
 }
 
+// The Spanish verb of studying, whose per before a noun of a person with no
+// determiner names the trade studied for (estudia per metge: estudia para
+// médico; ha estudiat per infermera: ha estudiado para enfermera).
+constexpr std::string_view kStudyingStem = "estudi";
+constexpr std::string_view kStudying = "estudiar";
+
+bool TradeStudiedFor() {
+  // The stem is asked first, before any look-up.
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (!before.starts_with(kStudyingStem) || SpanishVerbAndPronouns(before).verb.infinitive != kStudying) return false;
+  const int part = CatalanWord(1).part;
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
+}
+
 }  // namespace
 
 bool TriRePer() {
-  if (AfterTooMuch() || BeforeADayDue()) {
+  if (AfterTooMuch() || BeforeADayDue() || TradeStudiedFor()) {
     WriteInCase("para", zungl.infcomplact.tipoletra);
     return SI;
   }

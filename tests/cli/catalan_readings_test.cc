@@ -3970,6 +3970,10 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       {"La mare el va renyar per arribar tard.", U8(u8"La madre le riñó por llegar tarde.")},
       {"Els van detenir per robar.", "Los detuvieron por robar."},
       {U8(u8"Gràcies per no dir-ho."), "Gracias por no decirlo."},
+      // so is the trade studied for, a noun of a person after estudiar
+      {"Estudia per metge.", U8(u8"Estudia para médico.")},
+      {"Ha estudiat per infermera.", "Ha estudiado para enfermera."},
+      {"El meu germà estudia per enginyer.", "Mi hermano estudia para ingeniero."},
   });
 }
 
