@@ -3973,7 +3973,7 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       // so is the trade studied for, a noun of a person after estudiar
       {"Estudia per metge.", U8(u8"Estudia para médico.")},
       {"Ha estudiat per infermera.", "Ha estudiado para enfermera."},
-      {"El meu germà estudia per enginyer.", "Mi hermano estudia para ingeniero."},
+      {U8(u8"El meu germà estudia per enginyer."), "Mi hermano estudia para ingeniero."},
   });
 }
 
