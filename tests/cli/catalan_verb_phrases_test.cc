@@ -815,6 +815,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van ajudar el metge i la infermera.", U8(u8"Ayudaron al médico y a la enfermera.")},
       {"Va saludar el metge i la infermera va arribar.", U8(u8"Saludó al médico y la enfermera llegó.")},
       {U8(u8"Van contractar el traductor."), "Contrataron al traductor."},
+      // the verbs of calling up, signing, evacuating and treating persons
+      {U8(u8"L'alcalde va convocar els veïns."), U8(u8"El alcalde convocó a los vecinos.")},
+      {"El club va fitxar un davanter.", U8(u8"El club fichó a un delantero.")},
+      {U8(u8"Van evacuar els veïns de l'edifici."), "Evacuaron a los vecinos del edificio."},
+      {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
       // the verbs of a court and of a copy sent, past a complement of the
       // verb before the object
       {"Han condemnat el diputat.", "Han condenado al diputado."},
