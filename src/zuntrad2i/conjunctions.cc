@@ -66,9 +66,10 @@ constexpr std::string_view kBefore = "antes";
 // adverb, not a conjunction of time (dijo después que la victoria era
 // importante; explicó antes que no vendría).
 constexpr std::string_view kSayingVerbs[] = {
-    "aclarar",   "admitir",   "afirmar",  "anunciar",  "asegurar", "comentar", "confesar", "confirmar",
-    "contar",    "creer",     "decir",    "declarar", "descubrir", "escribir", "explicar", "indicar",
-    "reconocer", "recordar",  "repetir",  "responder", "saber",    "señalar",  "subrayar"};
+    "aclarar",  "admitir",   "afirmar",  "anunciar",  "asegurar", "comentar", "comprender", "confesar",
+    "confirmar", "contar",   "creer",    "decir",     "declarar", "descubrir", "entender",  "escribir",
+    "explicar", "indicar",   "pensar",   "reconocer", "recordar", "repetir",  "responder",  "saber",
+    "señalar",  "subrayar",  "ver"};
 static_assert(std::ranges::is_sorted(kSayingVerbs));
 // How far ahead the verb of the clause after que is looked for.
 constexpr long kClauseReach = 12;

@@ -229,6 +229,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"L'entrenador va dir després que la victòria era important."),
        U8(u8"El entrenador dijo después que la victoria era importante.")},
       {U8(u8"Ha explicat abans que no vindria."), U8(u8"Ha explicado antes que no vendría.")},
+      {U8(u8"Va pensar després que era millor callar."), U8(u8"Pensó después que era mejor callar.")},
       // que after a verb that takes de, its pronouns written after it or not
       {U8(u8"Us informem que la biblioteca tancarà."), U8(u8"Os informamos de que la biblioteca cerrará.")},
       {U8(u8"Per informar-lo que no vindré."), U8(u8"Para informarlo de que no vendré.")},
