@@ -488,6 +488,8 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"És molt pesat."), "Es muy pesado."},
       {"Ja n'estic tip.", "Ya estoy harto."},
       {"Estem tips de tu.", "Estamos hartos de ti."},
+      {U8(u8"El jugador lesionat no jugarà."), U8(u8"El jugador lesionado no jugará.")},  // injured, no lisiado
+      {"Hi ha dues jugadores lesionades.", "Hay dos jugadoras lesionadas."},
       {U8(u8"Posició  Info  Tips"), U8(u8"Posición  Info  Tips")},  // a heading's English word
       {"Un bon tip.", U8(u8"Un buen atracón.")},
       {"Un tip de riure.", U8(u8"Una panzada de reír.")},
