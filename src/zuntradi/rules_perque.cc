@@ -745,10 +745,43 @@ bool BeforeADayDue() {
   return host::LineEndAfter(1) || host::InList(zungen::Palabra(2), zuntrad::kClauseEnds) || OpensSentence();
 }
 
+// The Spanish verb of studying, whose per before a noun of a person with no
+// determiner names the trade studied for (estudia per metge: estudia para
+// médico; ha estudiat per infermera: ha estudiado para enfermera), and
+// before an exam the test studied for (estudia per l'examen: estudia para
+// el examen).
+constexpr std::string_view kStudyingStem = "estudi";
+constexpr std::string_view kStudying = "estudiar";
+// The Catalan nouns of the tests one studies for.
+constexpr std::string_view kTests[] = {"control",  "controls", "examen", "exàmens",
+                                       "oposicions", "prova",  "proves", "selectivitat"};
+static_assert(std::ranges::is_sorted(kTests));
+
+// The Catalan words after per are an exam after its article, elided or not
+// (per l'examen, per les proves); after pel or pels, the exam itself.
+bool TestAhead(bool after_contraction) {
+  // The article elided onto the noun is read with it (l'examen: examen).
+  const std::string written = host::LCase(zungl.paltext(1));
+  if (after_contraction || written.starts_with("l'") || written.starts_with("l\x92"))
+    return host::InListLowered(zungl.paldic(1), kTests);
+  return IsDeterminer(CatalanWord(1).part) && host::InListLowered(zungl.paldic(2), kTests);
+}
+
+// The word before the cursor is a form of estudiar, and what per or its
+// contraction at the cursor names is studied for.
+bool StudiedFor(bool contraction) {
+  // The stem is asked first, before any look-up.
+  const std::string before = host::LCase(zungl.paldic(-1));
+  if (!before.starts_with(kStudyingStem) || SpanishVerbAndPronouns(before).verb.infinitive != kStudying) return false;
+  if (contraction) return TestAhead(true);
+  const int part = CatalanWord(1).part;
+  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS || TestAhead(false);
+}
+
 }  // namespace
 
 bool TriRePel() {
-  if (!AfterTooMuch()) return NO;
+  if (!AfterTooMuch() && !StudiedFor(true)) return NO;
   const std::string word = host::LCase(zungl.paldic(0));
   const auto row = std::ranges::find(kForTheGoal, std::string_view(word), &Contraction::catalan);
   if (row == std::end(kForTheGoal)) return NO;
@@ -777,24 +810,10 @@ bool SunkLowBefore() {
   return false;
 }
 
-// The Spanish verb of studying, whose per before a noun of a person with no
-// determiner names the trade studied for (estudia per metge: estudia para
-// médico; ha estudiat per infermera: ha estudiado para enfermera).
-constexpr std::string_view kStudyingStem = "estudi";
-constexpr std::string_view kStudying = "estudiar";
-
-bool TradeStudiedFor() {
-  // The stem is asked first, before any look-up.
-  const std::string before = host::LCase(zungl.paldic(-1));
-  if (!before.starts_with(kStudyingStem) || SpanishVerbAndPronouns(before).verb.infinitive != kStudying) return false;
-  const int part = CatalanWord(1).part;
-  return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;
-}
-
 }  // namespace
 
 bool TriRePer() {
-  if (AfterTooMuch() || BeforeADayDue() || TradeStudiedFor()) {
+  if (AfterTooMuch() || BeforeADayDue() || StudiedFor(false)) {
     WriteInCase("para", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -3975,6 +3975,10 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       {"Estudia per metge.", U8(u8"Estudia para médico.")},
       {"Ha estudiat per infermera.", "Ha estudiado para enfermera."},
       {U8(u8"El meu germà estudia per enginyer."), "Mi hermano estudia para ingeniero."},
+      // ... and the exam studied for, after its article or in the contraction
+      {U8(u8"Estudia per l'examen de demà."), U8(u8"Estudia para el examen de mañana.")},
+      {"Estudiem per les oposicions.", "Estudiamos para las oposiciones."},
+      {"Estudia pel control.", "Estudia para el control."},
   });
 }
 
