@@ -106,7 +106,9 @@ std::string InThePersonOfTheSubject(std::string_view verb) {
   if (person.chosen.empty()) return std::string(verb);
   const VerbReading spanish = CatalanVerb(host::LCase(std::string(verb)));  // the target side's look-up
   if (!spanish.verb) return std::string(verb);
-  const std::string form = TriDamePersVb(spanish.infinitive, person.chosen);
+  // The Catalan second series of the imperfect subjunctive is the Spanish
+  // -ra form (que l'equip marqués: que el equipo marcara).
+  const std::string form = TriDamePersVb(spanish.infinitive, TriPersonaMeta(person.chosen));
   return form.empty() ? std::string(verb) : form;
 }
 

@@ -3406,6 +3406,8 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {U8(u8"Jo també cus."), U8(u8"Yo también coso.")},
       {"Quan tinc temps, cus la roba.", "Cuando tengo tiempo, coso la ropa."},
       {"Ell cus la roba.", U8(u8"Él cose la ropa.")},
+      // ... and the Valencian imperfect subjunctive, which spells a noun too, in the third person of its subject
+      {U8(u8"Després que l'equip marqués, vam sortir."), U8(u8"Después de que el equipo marcara, salimos.")},
       // ... and that of rebre and percebre, the third person's spelt with p
       {"Jo rep el paquet.", "Yo recibo el paquete."},
       {"Jo no el rep.", "Yo no lo recibo."},
