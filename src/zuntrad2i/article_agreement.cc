@@ -712,7 +712,8 @@ constexpr std::string_view kPersonsPronouns[] = {"le", "les", "me", "nos", "os",
 static_assert(std::ranges::is_sorted(kPersonsPronouns));
 
 // The subject noun of the copula at `k`: the noun right before it or
-// before the adverbs that precede it (la señal no es válida), or the
+// before the adverbs that precede it (la señal no es válida), the noun
+// before de and an infinitive there (la costumbre de leer es buena), or the
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
 // adverbs up to the copula; the subject's determiner opens a clause, not a
 // contraction (la puerta del coche es roja says nothing of coche).  An
@@ -738,6 +739,11 @@ long SubjectOfCopula(long k) {
       adverbs_only = false;
       continue;
     }
+    // An infinitive after de, adverbs after it or none, tells what the noun
+    // before de is of (la costumbre de cenar tarde es antigua).
+    if (adverbs_only && LowWord(i - 1) == "de" && (ClassOf(i - 2) & 255) == host::PART_SUBS &&
+        zuntradi::SpanishVerb(LowWord(i)).persona == host::VB_INF)
+      return i - 2;
     // A noun or adjective there may end a complement of the subject (las
     // páginas de manual son).
     const bool name = zuncorr::VerMayuscula(zungen::Palabra(i)) == host::TL_PRIMERAMAYUS && !ClauseStartsAt(i);

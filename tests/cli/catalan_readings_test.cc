@@ -3770,6 +3770,11 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       // with its object
       {U8(u8"El costum de fer la migdiada és molt antic."), U8(u8"La costumbre de dormir la siesta es muy antigua.")},
       {U8(u8"El costum de fer migdiada és antic."), "La costumbre de dormir siesta es antigua."},
+      // ... or alone, or with an adverb after it
+      {U8(u8"El costum de llegir és bo."), "La costumbre de leer es buena."},
+      {U8(u8"El costum de sopar aviat és antic."), "La costumbre de cenar pronto es antigua."},
+      // and past a participle after the noun
+      {U8(u8"El camí especificat no és vàlid."), U8(u8"La ruta especificada no es válida.")},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
