@@ -98,8 +98,11 @@ void WriteCurrent(std::string_view text) {
 // the participle of the compound tenses (hem hagut de: hemos tenido que),
 // and the infinitive and the gerund, which deber says badly (sense haver de
 // pagar: sin tener que pagar; podrien haver de tancar: podrían tener que
-// cerrar; havent de marxar: teniendo que irse).
-constexpr std::string_view kTenerQueTenses[] = {"GER", "INF", "PART", "PPS"};
+// cerrar; havent de marxar: teniendo que irse), and the subjunctives, a need
+// that a clause supposes or grants, where deban reads as a moral duty
+// (encara que hagin de matinar: aunque tengan que madrugar; perquè no
+// haguessis d'esperar: para que no tuvieras que esperar).
+constexpr std::string_view kTenerQueTenses[] = {"GER", "INF", "PART", "PIS", "PPS", "PRS"};
 
 // The person codes of the speaker's own obligation in the present and the
 // future, which a Spanish speaker tells with tener que, the need of a

@@ -58,6 +58,10 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       // the infinitive is tener que, the pronoun after it
       {"Podrien haver de tancar.", U8(u8"Podrían tener que cerrar.")},
       {"Ho va fer sense haver de pagar.", "Lo hizo sin tener que pagar."},
+      // the subjunctives, a need supposed or granted, negated or not
+      {U8(u8"Encara que hagen d'alçar-se prompte."), "Aunque tengan que levantarse pronto."},
+      {U8(u8"Perquè no hagis d'esperar."), "Para que no tengas que esperar."},
+      {"Encara que haguessin de marxar.", "Aunque tuvieran que irse."},
       {"Per no haver d'esperar.", "Para no tener que esperar."},
       {U8(u8"No haver-ho de fer és un alleujament."), "No tenerlo que hacer es un alivio."},
       // haver before anything else is no obligation
