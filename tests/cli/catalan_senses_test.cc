@@ -2456,6 +2456,8 @@ TEST(CatalanSensesTest, SleepWornOutAndWhatMakesNoDifference) {
       {U8(u8"Tant és així que no hi va anar."), U8(u8"Tanto es así que no fue.")},  // no mark after és
       {"Ves a saber qui ho ha fet.", U8(u8"Quién sabe quién lo ha hecho.")},
       {"Van jugar a pilota al pati.", "Jugaron a la pelota en el patio."},
+      // a play from a set piece is a balón parado
+      {"Van marcar un gol a pilota aturada.", U8(u8"Marcaron un gol a balón parado.")},
       {U8(u8"Anem de bòlit amb la feina."), "Vamos de cabeza con el trabajo."},
       {"Comprem fruita del temps.", "Compramos fruta de temporada."},
       {"Venen fruites i verdures del temps.", "Venden frutas y verduras de temporada."},
