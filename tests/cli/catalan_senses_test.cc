@@ -341,6 +341,10 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Seiem a taula.", "Nos sentamos a la mesa."},
       {"Seurem a la primera fila.", "Nos sentaremos en la primera fila."},
       {"Ella seu sempre al mateix lloc.", "Ella se sienta siempre en el mismo lugar."},
+      // fer burla de is burlarse de
+      {U8(u8"Figures que fan burla dels polítics."), U8(u8"Figuras que se burlan de los políticos.")},
+      {"Van fer burla del mestre.", U8(u8"Se burlaron del maestro.")},
+      {"Li agrada fer burla dels altres.", U8(u8"Le gusta burlarse de los otros.")},
       {"Seieu, si us plau.", "Sentaos, por favor."},
       {"No seguis a terra.", "No te sientes en el suelo."},
       {"El seient del cotxe.", "El asiento del coche."},  // the noun
