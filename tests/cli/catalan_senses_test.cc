@@ -509,6 +509,9 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
       {U8(u8"Vam menjar uns flaons. Va fer una esmaixada espectacular."),
        U8(u8"Comimos unos flaones. Hizo un mate espectacular.")},
+      // the centrada of football is a centro, masculine; the participle stays
+      {U8(u8"Va rematar una centrada des de la dreta. La imatge està centrada."),
+       U8(u8"Remató un centro desde la derecha. La imagen está centrada.")},
       {U8(u8"A les dues es dispararà una mascletà. Tireu-hi un rajolí d'oli."),
        U8(u8"A las dos se disparará una mascletá. Echad un chorro de aceite.")},
       // the Valencian festival figure el cabut; the participle of cabre stays after ha and hi ha
@@ -1344,7 +1347,7 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {"Anem de cap amb tanta feina.", "Vamos de cabeza con tanto trabajo."},
       {"No ve de cap lloc.", U8(u8"No viene de ningún lugar.")},
       // and after one of striking a ball, also before what it strikes
-      {"El davanter va rematar de cap una centrada.", U8(u8"El delantero remató de cabeza una centrada.")},
+      {"El davanter va rematar de cap una centrada.", U8(u8"El delantero remató de cabeza un centro.")},
       {"Va marcar de cap.", U8(u8"Marcó de cabeza.")},
       // de cap a after one of them is the head first into a place
       {"Va caure de cap a l'aigua.", U8(u8"Cayó de cabeza al agua.")},
