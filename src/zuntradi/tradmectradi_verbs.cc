@@ -827,7 +827,10 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   BalearicSomAfterYo(pal, t.vb);
   ValencianFirstPersonOfTheThird(pal, t.vb);
   BalearicVenir(pal, t.vb);
-  const bool command = GivesCommand();
+  // A weak pronoun before the verb: no command, which takes its pronouns
+  // after it (Després ho remeneu: Después lo removéis, not lo removed).
+  const bool proclitic = ProcliticBeforeVerb();
+  const bool command = GivesCommand() && !proclitic;
   const bool time_to_come = TimeClauseBeforeCommand() || TimeClauseAfterCommand();
   // A subject between que and the verb is of the third person: only a form
   // read in that person alone follows it (que els xiquets parlen).
@@ -856,7 +859,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                   asked);
   }
   if (asked) ReadIndicativeAsSubjunctive(t.vb);
-  if ((command || OpensAfterOpeningWord()) && !asked && !Forbids() && !QueEarlierInClause())
+  if ((command || OpensAfterOpeningWord()) && !asked && !Forbids() && !QueEarlierInClause() && !proclitic)
     CommandForSubjunctiveOfVosaltres(t.vb);
   // A future after a sentence's quan tells a time to come with any main
   // clause after it (Quan tindràs temps, vine: Cuando tengas tiempo, ven).
@@ -870,7 +873,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                !FirstPersonInRelativeOfSer(pal)) ||
                   SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
                   TimeClauseBeforeInstruction());
-    NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi());
+    NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi() || proclitic);
   }
   SeeingEachOtherAsPresent(t.vb, pal);
   ImperfectBeforePastTime(t.vb);

@@ -201,6 +201,12 @@ void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que);
 // question (no sé si vindria) is left alone.
 void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
 
+// A weak pronoun stands right before the verb at the cursor, which no
+// imperative follows (Després ho remeneu: Después lo removéis): a Spanish
+// one before it (lo, os), one elided against it (n'afegiu), or the hi or en
+// that translating dropped just before it (hi afegiu, en poseu dues).
+bool ProcliticBeforeVerb();
+
 // Whether a Spanish "que" stands before the word at the cursor in its
 // clause, a few words back, with no mark between (es necesario que la
 // plantilla %s [acabe]; but que no, [acabe]: the mark ends that clause;
