@@ -91,10 +91,12 @@ static_assert(std::ranges::is_sorted(kMasculinePronouns));
 // The Catalan nouns of a while, which after an indefinite or a word of
 // length say how long something is done (deixeu-la refredar una estona
 // abans de servir-la: servirla, not servirlo after un rato; bateu la crema
-// una bona estona i deixeu-la reposar), and those words.  Spent, the while
-// is the object (vam passar una estona que recordarem).
+// una bona estona i deixeu-la reposar; no la deixeu massa estona ... girar-la:
+// girarla), and those words, quantities among them.  Spent, the while is the
+// object (vam passar una estona que recordarem).
 constexpr std::string_view kWhiles[] = {"estona", "estones"};
-constexpr std::string_view kLengthWords[] = {"altra", "bona", "llarga", "tota", "una", "unes"};
+constexpr std::string_view kLengthWords[] = {"altra", "bona", "gaire", "llarga", "massa", "molta",
+                                             "poca",  "quanta", "tanta", "tota", "una",   "unes"};
 constexpr std::string_view kSpending = "passar";
 static_assert(std::ranges::is_sorted(kWhiles) && std::ranges::is_sorted(kLengthWords));
 

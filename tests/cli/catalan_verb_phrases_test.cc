@@ -576,6 +576,9 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {"Deixeu-la refredar una estona abans de servir-la.", "Dejadla enfriar un rato antes de servirla."},
       {"Cuineu la carn una bona estona i talleu-la.", "Cocinad la carne un buen rato y cortadla."},
       {"Remeneu la salsa tota l'estona i retireu-la.", "Removed la salsa todo el rato y retiradla."},
+      {"No deixeu la truita massa estona al foc. Per girar-la, feu servir un plat.",
+       U8(u8"No dejéis la tortilla demasiado rato al fuego. Para girarla, usad un plato.")},
+      {"Bateu la nata molta estona i guardeu-la.", "Batid la nata mucho rato y guardadla."},
       {"Vam passar una bona estona i la recordarem.", "Pasamos un buen rato y lo recordaremos."},
       {"Aquesta estona la passarem junts.", "Este rato lo pasaremos juntos."},
       // nor is a bare noun whose que tells what it is of, but the noun
