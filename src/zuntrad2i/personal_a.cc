@@ -563,6 +563,16 @@ bool ObjectOfVerbBeforeComplement(long v) {
 // A noun or an adjective spelt like a form of such a verb is the verb: no
 // determiner follows a noun or an adjective without a preposition (ayuda su
 // madre, ha conocido la niña).
+// The Spanish word `w`, `k` places back, is a participle after a copula:
+// the passive, whose persons after it are its subject, no object (hi estan
+// convidats tots els veïns: están invitados todos los vecinos; van ser
+// rebuts els alumnes: fueron recibidos los alumnos).
+bool PassiveParticiple(const std::string& w, long k) {
+  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(w);
+  return verb.verb && verb.persona.starts_with(kParticiple) &&
+         IsCopula(host::LCase(zungen::PalabraEnLista(-k - 1)));
+}
+
 bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
   for (long k = 1; k <= 3; ++k) {
     // A message of a list of its own ends the walk: the verb that closes the
@@ -606,7 +616,7 @@ bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
     if (club != Club::kNone && ContestVerbOfTheClub(k, club)) return !ObjectPronounBefore(k);
     if (IsPersonalVerb(w))
       return person && !ObjectPronounBefore(k) && !OpensDialogueTag(k) && !OwnDoingWithSe(k) &&
-             !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k));
+             !(FromCatalanVerbOfAPerson(k) && SubjectMayFollow(k)) && !PassiveParticiple(w, k);
     // todo before the determiner opens the noun phrase as an adjective
     // does (convido tots els meus amics: invito a todos mis amigos).
     if (part == host::PART_ADJ || part == host::PART_SUBSADJ || host::InList(w, kAll)) adjective = true;

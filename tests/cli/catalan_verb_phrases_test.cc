@@ -722,6 +722,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
       {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
       {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
+      // but for the subject of a passive
+      {U8(u8"Hi estan convidats tots els veïns; va ser rebut el director."),
+       U8(u8"Están invitados todos los vecinos; fue recibido el director.")},
       // those answerable for a deed, and those of a trade or an office
       {"La policia busca el responsable.", U8(u8"La policía busca al responsable.")},
       {"Han trobat aviat els responsables del robatori.", "Han encontrado pronto a los responsables del robo."},

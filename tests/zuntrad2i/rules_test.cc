@@ -159,6 +159,9 @@ TEST_F(RuleTest, PersonalABeforeAPersonObject) {
       {"VE mucho mucho [la] nena", "VE mucho mucho a [la] nena"},  // the third word back as written
       {"ve mucho mucho mucho [la] nena", "ve mucho mucho mucho [la] nena"},  // too far back
       {"ve [el] parc", "ve [el] parc"},   // no person
+      // the passive: the persons after the participle are its subject
+      {"está ayudado [el] nen", "está ayudado [el] nen"},
+      {"está ayudado todos [los] nens", "está ayudado todos [los] nens"},
       {"mira [el] nen", "mira [el] nen"},  // a verb of no personal object
       {"ve en [el] nen", "ve en [el] nen"},  // a preposition in between
       // the verb of the sentence before governs nothing in this one
