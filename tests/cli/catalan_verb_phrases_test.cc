@@ -722,6 +722,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Troba algú que l'ajudi."), "Encuentra a alguien que le ayude."},
       {"Ha detingut tres membres de la banda.", "Ha detenido a tres miembros de la banda."},
       {"Han detingut dos traficants.", "Han detenido a dos traficantes."},
+      // those one enrols, calls together, introduces or beats
+      {"Els pares que vulguin apuntar-hi els seus fills.", "Los padres que quieran apuntar a sus hijos."},
+      {"Va batre el porter i han convocat els pares. Va presentar la seva dona.",
+       U8(u8"Batió al portero y han convocado a los padres. Presentó a su mujer.")},
       // but for the subject of a passive
       {U8(u8"Hi estan convidats tots els veïns; va ser rebut el director."),
        U8(u8"Están invitados todos los vecinos; fue recibido el director.")},
