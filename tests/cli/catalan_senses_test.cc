@@ -636,6 +636,7 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Fa molt de temps.", "Hace mucho tiempo."},
       {"Plovia a bots i barrals.", U8(u8"Llovía a cántaros.")},
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
+      {"Poseu la llet a bullir amb un bastonet de canyella.", "Poned la leche a hervir con una rama de canela."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
       // a piece of a food or a material is a trozo, of a text a fragmento
