@@ -780,9 +780,12 @@ namespace {
 // The Catalan words that make a rovell the yolk of an egg: the egg, its
 // white, and what a recipe beats or mixes it with (separeu els rovells de
 // les clares: separad las yemas de las claras; bateu els rovells amb el
-// sucre), the verbs as infinitives, which the verbs' forms are read back to.
-constexpr std::string_view kYolkWords[] = {"batre", "clara", "clares", "crema", "farina", "llet", "ou", "ous",
-                                           "sucre"};
+// sucre), and the stirring that adds them to a dish without lumps (hi afegiu
+// els rovells i ho remeneu perquè no es formin grumolls: añadís las yemas),
+// the verbs as infinitives, which the verbs' forms are read back to.
+constexpr std::string_view kYolkWords[] = {"afegir", "barrejar", "batre",    "bol",    "clara",  "clares",
+                                           "crema",  "farina",   "grumolls", "llet",   "muntar", "ou",
+                                           "ous",    "remenar",  "sucre"};
 static_assert(std::ranges::is_sorted(kYolkWords));
 
 // The Catalan words that keep the rust: the iron and metal it eats and
