@@ -1472,6 +1472,10 @@ bool MomentoEn(long n);
 // subject (aquest any els nens, cada dia la nena).
 constexpr std::string_view kDeterminantesDeMomento[] = {"aquell", "aquella", "aquest", "aquesta", "cada"};
 static_assert(std::ranges::is_sorted(kDeterminantesDeMomento));
+// The words after a noun of a time that tell which one (l'any passat, la
+// setmana vinent).
+constexpr std::string_view kMomentosRelativos[] = {"passada", "passades", "passat", "passats", "vinent", "vinents"};
+static_assert(std::ranges::is_sorted(kMomentosRelativos));
 
 // The determiner `k` places from the cursor opens its clause: the start or
 // a punctuation mark before it, a word that opens a clause (with i only
@@ -1496,6 +1500,17 @@ bool AbreLaOracion(long k, bool con_i) {
     if ((articulo == "la" || articulo == "el") && !SignoOFin(k - 3) &&
         host::LCase(zungen::PalabraEnLista(k - 3)) == "a" && abre_o_tras_adverbio(k - 4))
       return true;
+  }
+  // So does a noun of a time with passat or vinent after it, after its
+  // article, elided or not, or a determiner (l'any passat ningú, la setmana
+  // passada els nens, aquest estiu passat la gent).
+  if (!SignoOFin(k - 1) && !SignoOFin(k - 2) && host::InListLowered(zungen::PalabraEnLista(k - 1), kMomentosRelativos) &&
+      MomentoEn(k - 2)) {
+    if (host::LCase(TextoEn(k - 2)).starts_with("l'")) return abre_o_tras_adverbio(k - 3);
+    return !SignoOFin(k - 3) &&
+           (host::InListLowered(zungen::PalabraEnLista(k - 3), kArticulosDefinidos) ||
+            host::InListLowered(zungen::PalabraEnLista(k - 3), kDeterminantesDeMomento)) &&
+           abre_o_tras_adverbio(k - 4);
   }
   return !SignoOFin(k - 1) && !SignoOFin(k - 2) && MomentoEn(k - 1) &&
          host::InListLowered(zungen::PalabraEnLista(k - 2), kDeterminantesDeMomento) && abre(k - 3);
@@ -1589,6 +1604,27 @@ struct PredicadoDiscorde {
   long k = 0;
   std::string corr;
 };
+// The determiners of a noun of a time after a predicate, which tell how
+// long or when the state lasts (ocupada tot el dia, tancada aquesta nit).
+constexpr std::string_view kDeterminantesDeDuracion[] = {"aquell", "aquella", "aquest", "aquesta", "cada",
+                                                         "el",     "els",     "la",     "les"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeDuracion));
+constexpr std::string_view kTotsDeDuracion[] = {"tot", "tota", "totes", "tots"};
+static_assert(std::ranges::is_sorted(kTotsDeDuracion));
+
+// A complement of a time starts `j` places from the cursor: perhaps tot,
+// then a determiner and a noun of a time, or the article elided onto it (la
+// sala està ocupada tot el dia, la porta estava tancada tota la nit, tot
+// l'estiu).
+bool ComplementoDeTiempoEn(long j) {
+  if (SignoOFin(j)) return false;
+  if (InList(host::LCase(TextoEn(j)), kTotsDeDuracion)) ++j;
+  if (SignoOFin(j)) return false;
+  if (host::LCase(TextoEn(j)).starts_with("l'")) return MomentoEn(j);
+  return InList(host::LCase(TextoEn(j)), kDeterminantesDeDuracion) && !SignoOFin(j + 1) &&
+         TextoEn(j + 1) == PalabraDic(j + 1) && MomentoEn(j + 1);
+}
+
 PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo, bool sin_nombre) {
   // An adverb of degree may stand before the adjective (era molt estret,
   // era una mica estret).
@@ -1657,7 +1693,7 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo,
   const bool comparacion =
       graduado && despues == "que" && host::InListLowered(zungen::PalabraEnLista(inicio), kGradosComparativos);
   if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
-      !InList(despues, kConjuncionesTrasPredicado) && !comparacion)
+      !InList(despues, kConjuncionesTrasPredicado) && !comparacion && !ComplementoDeTiempoEn(k + 1))
     return {};
   if (!participio_concorde.empty()) return {k, participio_concorde};
   // The lemma the run takes for the word may be another reading's, an
@@ -2768,6 +2804,11 @@ bool CoReSujetoPersona() {
                                           InList(primera, kCuantificadoresDeSujetoSingular));
   const bool con_posesivo = !es_pronombre && !elidido &&
                             (singular ? InList(PalabraDic(1), kPosesivos) : EntreArticuloYNombrePlural(1));
+  // So do el or la, més or menys and an adjective of the singular, which
+  // names the one of a group it singles out (la més petita es queixaven:
+  // es queixava).
+  const bool superlativo = !es_pronombre && (primera == "el" || primera == "la") && !SignoOFin(1) &&
+                           InList(host::LCase(TextoEn(1)), kGradosComparativos) && AdjetivoDeNumero(2, true);
   // The plural article and a noun of things count before a verb of
   // kVerbosSinObjeto alone (els llibres està: estan), or ser of place.
   const bool de_cosa = !es_pronombre && !singular && !SujetoPluralDeSer(0, con_posesivo, true, true) &&
@@ -2779,13 +2820,13 @@ bool CoReSujetoPersona() {
   const std::string tot = SignoOFin(-1) ? "" : host::LCase(zungen::PalabraEnLista(-1));
   const long cabeza = (tot == "tot" && primera == "el") || (tot == "tota" && primera == "la") ? -1 : 0;
   const bool abre = AbreLaOracion(cabeza, false) || ClausulaAntesDeI(cabeza, true);
-  if (!elidido && !de_cosa &&
+  if (!elidido && !de_cosa && !(superlativo && abre) &&
       (es_pronombre ? !AbreLaOracion(0, false) && !ClausulaAntesDeI(0, false)
        : singular   ? !SujetoSingularDeSer(con_posesivo ? 2 : 1, abre)
                     : !SujetoPluralDeSer(0, con_posesivo, true, true)))
     return SI;
   // haver after a noun is the case of its own rules (els alumnes ha de).
-  long k = es_pronombre || elidido ? 1 : con_posesivo ? 3 : 2;
+  long k = es_pronombre || elidido ? 1 : con_posesivo || superlativo ? 3 : 2;
   // A complement of de after the noun leaves the noun the head the verb
   // agrees with (els avis de la Júlia viu: viuen; el fill de les veïnes
   // viuen: viu).

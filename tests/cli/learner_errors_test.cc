@@ -2335,6 +2335,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
       {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
+      // and a complement of how long or when, tot and a noun of a time
+      {U8(u8"La botiga estarà tancat tot el mes. La cuina era brut cada matí. L'aula està buit tota la tarda.\n"),
+       U8(u8"-:1:18: Error de concordança [tancat] -> tancada\n-:1:50: Error de concordança [brut] -> bruta\n"
+          u8"-:1:78: Error de concordança [buit] -> buida\n")},
+      {U8(u8"La casa és gran tot i que és vella. La nena està contenta tot el dia.\n"), ""},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
       // and its number
       {"Els nens estan content. Les cases eren gran.\n",
@@ -3129,6 +3134,16 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Alguns nens no vol menjar. Molts llibres està a la taula.\n"),
        U8(u8"-:1:16: Error de concordança [vol] -> volen\n-:1:42: Error de concordança [està] -> estan\n")},
       {U8(u8"Molts llibres ha llegit. Moltes vegades plou. Alguns nens volen menjar.\n"), ""},
+      // a noun of a time with passat or vinent opening the clause
+      {U8(u8"L'any passat ningú no hi anaven. La setmana passada els veïns va fer festa. "
+          u8"El mes vinent tothom tindran vacances.\n"),
+       U8(u8"-:1:26: Error de concordança [anaven] -> anava\n-:1:63: Error de concordança [va] -> van\n"
+          u8"-:1:98: Error de concordança [tindran] -> tindrà\n")},
+      // el or la, més or menys and an adjective: the one of a group it
+      // singles out
+      {U8(u8"De les meves germanes, la més gran sempre treballen massa. Però el menys llest no ho entenen.\n"),
+       U8(u8"-:1:43: Error de concordança [treballen] -> treballa\n-:1:86: Error de concordança [entenen] -> entén\n")},
+      {U8(u8"La més gran de totes és la Maria. El més alt guanya. Els més petits juguen.\n"), ""},
       // tot before the singular article; the subject of a clause joined by i
       // to one before it, but not after a noun of beings, which i may join
       // to the next
