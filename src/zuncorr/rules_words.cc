@@ -1504,8 +1504,8 @@ bool AbreLaOracion(long k, bool con_i) {
   // So does a noun of a time with passat or vinent after it, after its
   // article, elided or not, or a determiner (l'any passat ningú, la setmana
   // passada els nens, aquest estiu passat la gent).
-  if (!SignoOFin(k - 1) && !SignoOFin(k - 2) && host::InListLowered(zungen::PalabraEnLista(k - 1), kMomentosRelativos) &&
-      MomentoEn(k - 2)) {
+  if (!SignoOFin(k - 1) && !SignoOFin(k - 2) &&
+      host::InListLowered(zungen::PalabraEnLista(k - 1), kMomentosRelativos) && MomentoEn(k - 2)) {
     if (host::LCase(TextoEn(k - 2)).starts_with("l'")) return abre_o_tras_adverbio(k - 3);
     return !SignoOFin(k - 3) &&
            (host::InListLowered(zungen::PalabraEnLista(k - 3), kArticulosDefinidos) ||
@@ -1992,6 +1992,69 @@ bool CoReCopulaAdjetivo() {
   if (segundo.corr.empty()) return SI;
   Proponer(static_cast<int>(segundo.k), 1, segundo.corr);
   return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
+}
+
+namespace {
+
+// The copulas of the first person plural, whose subject, we, is plural
+// whoever it names (estàvem cansats); the second person's may be the one
+// person of vós (vós sou molt amable).
+constexpr std::string_view kCopulasPrimeraPlural[] = {"estarem", "estaríem", "estem",   "estàvem", "semblem",
+                                                      "semblàvem", "serem",  "seríem",  "som",     "érem"};
+static_assert(std::ranges::is_sorted(kCopulasPrimeraPlural));
+// The auxiliaries of the first person plural before the copula's infinitive
+// or participle (vam ser, hem estat).
+constexpr std::string_view kAuxiliaresPrimeraPlural[] = {"havíem", "hem", "vam", "vàrem"};
+static_assert(std::ranges::is_sorted(kAuxiliaresPrimeraPlural));
+
+}  // namespace
+
+bool CoReCopulaPrimeraPlural() {
+  InicioRegla();
+  // A copula of the first person plural, or its auxiliary and its
+  // infinitive or participle, and an adjective in the singular after it,
+  // closing the clause: the plural of the adjective's gender (estàvem molt
+  // cansat: cansats; vam ser feliç: feliços); with tots or totes before the
+  // verb, of that gender.
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string& copula = zungl.paldic(0);
+  const bool conjugada = InList(copula, kCopulasPrimeraPlural);
+  if (!conjugada && (!(InList(copula, kCopulasInfinitivo) || InList(copula, kCopulasParticipio)) || SignoOFin(-1) ||
+                     !InList(host::LCase(zungen::PalabraEnLista(-1)), kAuxiliaresPrimeraPlural)))
+    return SI;
+  if (conjugada && host::LCase(zungl.paltext(0)) != copula) return SI;
+  const bool de_estar = InList(copula, kFormasDeEstar) || copula == "estem" || copula == "estàvem" ||
+                        copula == "estarem" || copula == "estaríem";
+  const long verbo = conjugada ? 0 : -1;
+  const std::string tots = SignoOFin(verbo - 1) ? "" : host::LCase(zungen::PalabraEnLista(verbo - 1));
+  const long k = 1 + LargoDeGrado(1);
+  if (SignoOFin(k)) return SI;
+  const std::string adjetivo = host::LCase(zungen::Palabra(k));
+  const auto lecturas = Lecturas(adjetivo);
+  if (lecturas.empty()) return SI;
+  // The gender the adjective is written in, one for all its readings; an
+  // adjective of both genders (feliç) has one plural for both.
+  int genero = SinAlternativa(lecturas.front().flexio);
+  if (tots == "tots") genero = host::FLX_MSIN;
+  else if (tots == "totes") genero = host::FLX_FSIN;
+  else if (!std::ranges::all_of(lecturas, [&](const Lectura& l) { return SinAlternativa(l.flexio) == genero; }))
+    genero = host::FLX_NO;
+  const PredicadoDiscorde masculino = AdjetivoDiscorde(1, host::FLX_MPLU, false, de_estar);
+  const PredicadoDiscorde femenino = AdjetivoDiscorde(1, host::FLX_FPLU, false, de_estar);
+  const PredicadoDiscorde predicado = genero == host::FLX_MSIN                ? masculino
+                                      : genero == host::FLX_FSIN              ? femenino
+                                      : masculino.corr == femenino.corr ? masculino
+                                                                        : PredicadoDiscorde{};
+  if (predicado.corr.empty()) return SI;
+  // Only an adjective in the singular is wrong there: a plural of the
+  // other gender than tots or totes may be a group's of both.
+  if (!std::ranges::all_of(lecturas, [](const Lectura& l) {
+        const int f = SinAlternativa(l.flexio);
+        return f == host::FLX_MSIN || f == host::FLX_FSIN;
+      }))
+    return SI;
+  Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
+  return AvisoRegla("CoReCopulaPrimeraPlural", {}, kMensajeConcordanca);
 }
 
 namespace {

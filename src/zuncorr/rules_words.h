@@ -83,6 +83,10 @@ bool CoReMoltAdjetivo(long grado);
 // an adverb.  arribar, sortir, tornar and quedar count as copulas (els nens
 // arriben cansat -> cansats, la roba va sortir net -> neta).
 bool CoReCopulaAdjetivo();
+// A copula of the first person plural (som, estàvem, vam ser, hem estat)
+// and an adjective in the singular after it, closing the clause: its plural
+// (estàvem molt cansat -> cansats; tots érem feliç -> feliços).
+bool CoReCopulaPrimeraPlural();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or
 // before de and an infinitive written bare: the plural han (els alumnes ha

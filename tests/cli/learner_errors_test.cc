@@ -2347,6 +2347,16 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La casa és molt bonics. El nen està cansats.\n"),
        U8(u8"-:1:17: Error de concordança [bonics] -> bonica\n-:1:37: Error de concordança [cansats] -> cansat\n")},
       {U8(u8"La nena està feliç. Els nens estan bé. Els resultats són igual. Els nens estan contents.\n"), ""},
+      // the first person plural, whose subject is plural; tots or totes
+      // before it tell the gender
+      {U8(u8"Al final tots estàvem molt content. Ahir vam estar ocupada. Totes érem una mica nerviós. "
+          u8"Hem estat preocupat.\n"),
+       U8(u8"-:1:28: Error de concordança [content] -> contents\n-:1:52: Error de concordança [ocupada] -> ocupades\n"
+          u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
+          u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
+      {U8(u8"Estem bé. Som a casa. Estàvem d'acord. Som un grup petit. Estem millor. "
+          u8"Vosaltres sou molt amable.\n"),
+       ""},
       // a possessive between the article and the noun
       {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
        U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
