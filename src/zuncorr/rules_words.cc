@@ -1907,6 +1907,17 @@ bool CoReCopulaAdjetivo() {
       d_pronombre = s - 2;
     }
   }
+  // A name after the article elided onto it tells no gender by the article;
+  // one ending in a is a woman's or a place's, feminine (l'Anna és molt
+  // treballador: treballadora; l'Àfrica és molt gran).
+  if (!es_pronombre && !SignoOFin(s - 1) && host::LCase(TextoEn(s - 1)).starts_with("l'")) {
+    const std::string nom = TextoEn(s - 1).substr(2);
+    if (nom.size() > 2 && EscritoComoNombre(nom) && nom.back() == 'a') {
+      es_pronombre = true;
+      flexio_pronombre = host::FLX_FSIN;
+      d_pronombre = s - 1;
+    }
+  }
   // The article elided onto the noun (l'aigua, l'escola) tells no gender:
   // the noun's own readings, all of one singular, do.
   const std::string escrito_sujeto = SignoOFin(s - 1) ? "" : TextoEn(s - 1);
@@ -3438,6 +3449,12 @@ bool CoReNombreAdjetivo() {
     return laxa ? DeAdjetivo(pal, f) : SoloAdjetivo(pal, f);
   };
   int flexio_adjetivo = sujeto ? InflexionDeAdjetivo(dic) : OtroGenero(flexio);
+  // After a plural noun an adjective of the singular is wrong too (tinc uns
+  // cotxes vermell: vermells), unless it tells the subject's state, as
+  // kEstadosDelSujeto below leaves alone.
+  if (!sujeto && (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU))
+    if (const int singular = InflexionDeAdjetivo(dic); singular == host::FLX_MSIN || singular == host::FLX_FSIN)
+      flexio_adjetivo = singular;
   // After a plural noun an adjective that names things in the plural too is
   // the adjective (unes sabates nous: noves).
   const bool con_nombre_plural = flexio_adjetivo == host::FLX_NO && sujeto &&

@@ -2314,6 +2314,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // a name after its personal article, which tells its gender
       {U8(u8"Crec que la Marta està enfadat. En Joan és molt alta. Per a la Marta és important.\n"),
        U8(u8"-:1:24: Error de concordança [enfadat] -> enfadada\n-:1:49: Error de concordança [alta] -> alt\n")},
+      // a name after the elided article, feminine when it ends in a
+      {U8(u8"L'Eva és molt simpàtic. Diu que l'Olga estava preocupat. L'Oriol és alt. L'Alguer és bonic.\n"),
+       U8(u8"-:1:15: Error de concordança [simpàtic] -> simpàtica\n"
+          u8"-:1:47: Error de concordança [preocupat] -> preocupada\n")},
       // the second term of a subject of two: a singular adjective of both
       // genders whose plural is one
       {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
@@ -2582,6 +2586,12 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {U8(u8"Vaig comprar unes sabates nous. Vaig llegir els llibres noves.\n"),
        U8(u8"-:1:27: Error de concordança [nous] -> noves\n-:1:57: Error de concordança [noves] -> nous\n")},
       {U8(u8"Vaig menjar unes nous. Vull les paraules clau. Tinc unes sabates noves.\n"), ""},
+      // after a plural noun an adjective of the singular, but one of the
+      // subject's state
+      {U8(u8"Tinc uns pantalons blau. Vam visitar unes ciutats antiga. Tenia els ulls petit.\n"),
+       U8(u8"-:1:20: Error de concordança [blau] -> blaus\n-:1:51: Error de concordança [antiga] -> antigues\n"
+          u8"-:1:74: Error de concordança [petit] -> petits\n")},
+      {U8(u8"Vaig fer els deures content. Va passar les vacances tranquil.\n"), ""},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
