@@ -2851,6 +2851,69 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The plural determiners before a noun of beings that a relative of the
+// subject may follow (els alumnes que, aquests nens que, uns nois que).
+constexpr std::string_view kDeterminantesDeAntecedente[] = {"aquelles", "aquells", "aquestes", "aquests",
+                                                            "els",      "les",     "unes",     "uns"};
+static_assert(std::ranges::is_sorted(kDeterminantesDeAntecedente));
+// The verbs whose subject put after the relative clause's verb is often a
+// place or a body of people, a noun of things (els alumnes que té l'escola,
+// els treballadors que necessita l'empresa): no object there.
+constexpr std::string_view kVerbosDeSujetoDeCosa[] = {"acollir", "atendre", "buscar",  "contractar",
+                                                      "formar",  "necessitar", "ocupar", "rebre",
+                                                      "representar", "tenir"};
+static_assert(std::ranges::is_sorted(kVerbosDeSujetoDeCosa));
+
+// The noun phrase that starts `k` places from the cursor is an article and
+// a noun of things in small letters (els deures, la feina, l'examen), or
+// such a noun alone in the plural (cançons), no being nor time: the object
+// of a verb, not its subject.
+bool ObjetoDeCosa(long k) {
+  if (SignoOFin(k)) return false;
+  const std::string escrito = TextoEn(k);
+  std::string nombre;
+  if (host::LCase(escrito).starts_with("l'")) {
+    nombre = escrito.substr(2);
+  } else if (SoloDeNumero(escrito, host::FLX_MPLU, host::FLX_FPLU)) {
+    nombre = escrito;
+  } else {
+    if (!InList(host::LCase(escrito), kArticulosTodos) || SignoOFin(k + 1)) return false;
+    nombre = TextoEn(k + 1);
+  }
+  return nombre.size() > 2 && nombre == host::LCase(nombre) && TieneLectura(nombre, host::PART_SUBS) &&
+         !NombreDeSer(nombre) && !InList(nombre, kMomentosDelSujeto) && !EsFormaVerbal(nombre);
+}
+
+}  // namespace
+
+bool CoReRelativoSujeto() {
+  InicioRegla();
+  // que after a plural determiner and a noun of beings, and a verb of the
+  // third person singular after it, or after no and weak pronouns, before
+  // an object of things: que is the subject of the relative clause, whose
+  // verb takes the plural of its noun (els alumnes que no va fer els deures:
+  // van; els nens que menja la fruita: mengen).  A being after the verb may
+  // be its subject put after it (els alumnes que va renyar el mestre).
+  if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "que" || SignoOFin(-1) || SignoOFin(-2)) return SI;
+  if (!NombreDeSerPlural(TextoEn(-1))) return SI;
+  const long det = InList(PalabraDic(-2), kPosesivosPlurales) && !SignoOFin(-3) ? -3 : -2;
+  if (!InList(host::LCase(TextoEn(det)), kDeterminantesDeAntecedente)) return SI;
+  long r = 1;
+  while (r < 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
+  if (SignoOFin(r) || TextoEn(r) != PalabraDic(r)) return SI;
+  const std::string personas = PersonasDeForma(PalabraDic(r));
+  if (personas.find('3') == std::string::npos || personas.find_first_of("1456") != std::string::npos) return SI;
+  const std::string auxiliar = AuxiliarEnPersona(r, '6');
+  if (!ObjetoDeCosa(auxiliar.empty() ? r + 1 : r + 2) || FormaDe(auxiliar.empty() ? r : r + 1, kVerbosDeSujetoDeCosa))
+    return SI;
+  const std::string forma = !auxiliar.empty() ? auxiliar : VerboEnPersona(r, '6', true);
+  if (forma.empty()) return SI;
+  Proponer(static_cast<int>(r), 1, forma);
+  return AvisoRegla("CoReRelativoSujeto", {}, kMensajeConcordanca);
+}
+
 bool CoReSujetoPersona() {
   InicioRegla();
   // A subject pronoun, or the plural article and a noun of beings, opening

@@ -170,6 +170,11 @@ bool SujetoPluralAntes();
 // present indicative's, unless one is a present subjunctive (els nens viu:
 // viuen).
 bool CoReSujetoPersona();
+// que after a plural determiner and a noun of beings, and a verb of the
+// third person singular before an object of things: the plural (els
+// alumnes que no va fer els deures -> van; els nens que menja la fruita ->
+// mengen).
+bool CoReRelativoSujeto();
 // A strong pronoun that opens the clause before the weak pronoun of its
 // person and a verb of liking, lacking or mattering of another person: the
 // verb's indirect object, which takes a (nosaltres ens agrada -> a

@@ -3309,6 +3309,15 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que viuen on vol la mare estan contents.\n"),
        U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
           u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
+      // the relative que of a plural noun of beings is the subject of a verb
+      // before an object of things, wherever the noun stands
+      {U8(u8"Van castigar els nois que no va portar el llibre. Conec unes noies que canta cançons. "
+          u8"Aquests nens que ha trencat la finestra.\n"),
+       U8(u8"-:1:30: Error de concordança [va] -> van\n-:1:72: Error de concordança [canta] -> canten\n"
+          u8"-:1:104: Error de concordança [ha] -> han\n")},
+      {U8(u8"Els nois que va renyar la mestra. Els alumnes que té l'escola. Els nens que fa temps que no veig. "
+          u8"Els nens que hi ha al pati.\n"),
+       ""},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
        U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
