@@ -1182,7 +1182,8 @@ static_assert(std::ranges::is_sorted(kDeterminantesDeFrase, {}, &Determinante::p
 
 // The adjectives that speech uses as adverbs in their masculine form (parla
 // molt clar, ho fa molt ràpid): after molt they may grade the verb.
-constexpr std::string_view kAdjetivosAdverbiales[] = {"alt", "baix", "clar", "directe", "fluix", "fort", "lent", "ràpid"};
+constexpr std::string_view kAdjetivosAdverbiales[] = {"alt",  "baix", "clar",  "directe", "fluix",
+                                                       "fort", "lent", "ràpid", "segur"};
 static_assert(std::ranges::is_sorted(kAdjetivosAdverbiales));
 
 // The verb whose object an adjective after it describes, closing the
@@ -1428,7 +1429,7 @@ constexpr std::string_view kAuxiliaresHaverSingular[] = {"ha", "hauria", "haurà
 static_assert(std::ranges::is_sorted(kAuxiliaresHaverSingular));
 
 // The words that open a clause before its subject.
-constexpr std::string_view kAbrenOracion[] = {"i", "perquè", "però", "quan", "que"};
+constexpr std::string_view kAbrenOracion[] = {"i", "mentre", "on", "perquè", "però", "quan", "que", "si"};
 static_assert(std::ranges::is_sorted(kAbrenOracion));
 
 // The adverbs of a time that may open a clause before its subject (avui la

@@ -2340,11 +2340,18 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
       {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
       // and a complement of how long or when, tot and a noun of a time
-      {U8(u8"La botiga estarà tancat tot el mes. La cuina era brut cada matí. L'aula està buit tota la tarda.\n"),
+      {U8(u8"La botiga estarà tancat tot el mes. La cuina era brut cada matí. L'aula està buit tota la tarda. "
+          u8"La casa és gran tot i que és vella. La nena està contenta tot el dia.\n"),
        U8(u8"-:1:18: Error de concordança [tancat] -> tancada\n-:1:50: Error de concordança [brut] -> bruta\n"
           u8"-:1:78: Error de concordança [buit] -> buida\n")},
-      {U8(u8"La casa és gran tot i que és vella. La nena està contenta tot el dia.\n"), ""},
       {U8(u8"La casa és bonica i el jardí és gran.\n"), ""},
+      // on, si and mentre open a clause before its subject; segur, also an
+      // adverb (segur que ve), is the adjective after the copula
+      {U8(u8"Hi ha un bar on la cervesa és molt barat. Si la sopa està fred, escalfa-la. "
+          u8"Mentre la mare estava ocupat, vam jugar. Ella no està segur. El lloc on la gent és feliç. "
+          u8"Segur que la nena ho sap.\n"),
+       U8(u8"-:1:36: Error de concordança [barat] -> barata\n-:1:59: Error de concordança [fred] -> freda\n"
+          u8"-:1:99: Error de concordança [ocupat] -> ocupada\n-:1:131: Error de concordança [segur] -> segura\n")},
       // and its number
       {"Els nens estan content. Les cases eren gran.\n",
        U8(u8"-:1:16: Error de concordança [content] -> contents\n-:1:40: Error de concordança [gran] -> grans\n")},
@@ -2354,13 +2361,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // the first person plural, whose subject is plural; tots or totes
       // before it tell the gender
       {U8(u8"Al final tots estàvem molt content. Ahir vam estar ocupada. Totes érem una mica nerviós. "
-          u8"Hem estat preocupat.\n"),
-       U8(u8"-:1:28: Error de concordança [content] -> contents\n-:1:52: Error de concordança [ocupada] -> ocupades\n"
+          u8"Hem estat preocupat. Estem bé. Som a casa. Estàvem d'acord. Som un grup petit. Estem millor. "
+          u8"Vosaltres sou molt amable.\n"),
+       U8(u8"-:1:28: Error de concordança [content] -> contents\n"
+          u8"-:1:52: Error de concordança [ocupada] -> ocupades\n"
           u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
           u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
-      {U8(u8"Estem bé. Som a casa. Estàvem d'acord. Som un grup petit. Estem millor. "
-          u8"Vosaltres sou molt amable.\n"),
-       ""},
       // a possessive between the article and the noun
       {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
        U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
@@ -2588,10 +2594,10 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
       {U8(u8"Vaig menjar unes nous. Vull les paraules clau. Tinc unes sabates noves.\n"), ""},
       // after a plural noun an adjective of the singular, but one of the
       // subject's state
-      {U8(u8"Tinc uns pantalons blau. Vam visitar unes ciutats antiga. Tenia els ulls petit.\n"),
+      {U8(u8"Tinc uns pantalons blau. Vam visitar unes ciutats antiga. Tenia els ulls petit. "
+          u8"Vaig fer els deures content. Va passar les vacances tranquil.\n"),
        U8(u8"-:1:20: Error de concordança [blau] -> blaus\n-:1:51: Error de concordança [antiga] -> antigues\n"
           u8"-:1:74: Error de concordança [petit] -> petits\n")},
-      {U8(u8"Vaig fer els deures content. Va passar les vacances tranquil.\n"), ""},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
@@ -3161,9 +3167,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"-:1:98: Error de concordança [tindran] -> tindrà\n")},
       // el or la, més or menys and an adjective: the one of a group it
       // singles out
-      {U8(u8"De les meves germanes, la més gran sempre treballen massa. Però el menys llest no ho entenen.\n"),
-       U8(u8"-:1:43: Error de concordança [treballen] -> treballa\n-:1:86: Error de concordança [entenen] -> entén\n")},
-      {U8(u8"La més gran de totes és la Maria. El més alt guanya. Els més petits juguen.\n"), ""},
+      {U8(u8"De les meves germanes, la més gran sempre treballen massa. Però el menys llest no ho entenen. "
+          u8"La més gran de totes és la Maria. El més alt guanya. Els més petits juguen.\n"),
+       U8(u8"-:1:43: Error de concordança [treballen] -> treballa\n"
+          u8"-:1:86: Error de concordança [entenen] -> entén\n")},
       // tot before the singular article; the subject of a clause joined by i
       // to one before it, but not after a noun of beings, which i may join
       // to the next
@@ -3312,12 +3319,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // the relative que of a plural noun of beings is the subject of a verb
       // before an object of things, wherever the noun stands
       {U8(u8"Van castigar els nois que no va portar el llibre. Conec unes noies que canta cançons. "
-          u8"Aquests nens que ha trencat la finestra.\n"),
+          u8"Aquests nens que ha trencat la finestra. Els nois que va renyar la mestra. Els alumnes que té l'escola. "
+          u8"Els nens que fa temps que no veig. Els nens que hi ha al pati.\n"),
        U8(u8"-:1:30: Error de concordança [va] -> van\n-:1:72: Error de concordança [canta] -> canten\n"
           u8"-:1:104: Error de concordança [ha] -> han\n")},
-      {U8(u8"Els nois que va renyar la mestra. Els alumnes que té l'escola. Els nens que fa temps que no veig. "
-          u8"Els nens que hi ha al pati.\n"),
-       ""},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
        U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
