@@ -1270,8 +1270,9 @@ int NumeroDeAdjetivoDeDosGeneros(std::string_view pal, bool sin_nombres = false)
 // may tell how the subject was (va acabar la feina content, va passar la
 // nit tranquil): in the masculine singular.
 constexpr std::string_view kEstadosDelSujeto[] = {
-    "atent", "boig", "content", "descalç", "despert", "mut",   "nerviós", "nu",
-    "orgullós", "quiet", "segur", "seriós", "sol",     "tranquil", "trist", "viu"};
+    "alegre", "atent",   "boig",     "content", "descalç", "despert", "feliç",    "malalt", "mut",
+    "nerviós", "nu",     "orgullós", "quiet",   "segur",   "seriós",  "sol",      "tranquil", "trist",
+    "viu"};
 static_assert(std::ranges::is_sorted(kEstadosDelSujeto));
 
 }  // namespace
@@ -1326,12 +1327,22 @@ bool CoReMoltAdjetivo(long grado) {
   // content, vam acabar una carrera molt contents), but not after ser or
   // tenir, nor with no verb before the phrase (tinc unes sabates molt car:
   // cares).
+  // An adjective that tells no state, nor a participle, describes the noun
+  // whatever the verb (ens posa uns exercicis molt difícil: difícils).
   const int propia = SinAlternativa(primera->flexio);
   if (propia == det->flexio) return SI;
-  if ((propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU) && !SignoOFin(n - 2) &&
-      !FormaDe(n - 2, kVerbosDeNombreDescrito))
+  const auto de_estado = [&] {
+    const Flexion masculino = VerFlexion(dic, 0, 0, NO, host::FLX_MSIN, "");
+    return EsParticipio(dic) || InList(masculino.npal.empty() ? dic : masculino.npal, kEstadosDelSujeto);
+  };
+  const bool otro_numero = (propia >= host::FLX_MPLU) != (det->flexio >= host::FLX_MPLU);
+  if (otro_numero && !SignoOFin(n - 2) && !FormaDe(n - 2, kVerbosDeNombreDescrito) && de_estado()) return SI;
+  // An adjective of both genders is wrong only in the other number (unes
+  // cases molt gran: grans).
+  if (!AdjetivoDe(dic, 1, propia) &&
+      !(otro_numero && NumeroDeAdjetivoDeDosGeneros(dic) ==
+                           (det->flexio >= host::FLX_MPLU ? host::FLX_MSIN : host::FLX_MPLU)))
     return SI;
-  if (!AdjetivoDe(dic, 1, propia)) return SI;
   // So may an adjective of a state after the object of another verb than
   // ser or tenir (va passar una estona molt tranquil; not és una noia molt
   // content: contenta).

@@ -2220,6 +2220,12 @@ TEST(LearnerErrorsTest, AnAdjectiveAfterMoltAndAPluralNounTakesItsGender) {
       // a relative on the noun after the adjective
       {"Va portar unes galetes molt bons que havia fet.\n", U8(u8"-:1:29: Error de concordança [bons] -> bones\n")},
       {U8(u8"Condueix unes motos molt ràpid.\n"), ""},
+      // after another verb too an adjective of no state, perhaps one of both
+      // genders, is the noun's; one of a state may be the subject's
+      {U8(u8"Ens va posar uns exercicis molt difícil. Vaig llegir unes novel·les molt llarga. "
+          u8"Tenen unes cases molt gran. Vam passar una tarda molt feliços.\n"),
+       U8(u8"-:1:33: Error de concordança [difícil] -> difícils\n"
+          u8"-:1:74: Error de concordança [llarga] -> llargues\n-:1:104: Error de concordança [gran] -> grans\n")},
   };
   ExpectFindings(kCases);
 }
