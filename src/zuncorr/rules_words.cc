@@ -2186,6 +2186,12 @@ bool VerboSinObjeto(long k) {
     });
     if (predicado == PalabraDic(p) && (plural || InList(predicado, kPosesivosPlurales))) return true;
   }
+  // So does ser before when the subject takes place (els exàmens serà la
+  // setmana que ve, les festes és demà: seran, són).
+  if (!SignoOFin(k + 1) && FormaDe(k, kSerDeLugar) &&
+      (ComplementoDeTiempoEn(k + 1) || host::InListLowered(TextoEn(k + 1), kAdverbiosDeInicio) ||
+       host::InListLowered(TextoEn(k + 1), kDiasDeLaSemana)))
+    return true;
   if (SignoOFin(k + 1) || !InList(host::LCase(TextoEn(k + 1)), kLugaresTrasSer)) return false;
   if (host::LCase(TextoEn(k + 1)) == "a" && !SignoOFin(k + 2) && host::LCase(TextoEn(k + 2)) == "dir") return false;
   return FormaDe(k, kSerDeLugar);
@@ -2510,7 +2516,10 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   bool que_despues = false, comparacion = false;
   for (long j = k + 1; j <= k + kDistanciaDeQue && !SignoOFin(j); ++j) {
     if (host::InListLowered(zungen::PalabraEnLista(j), kGradosComparativos)) comparacion = true;
-    if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que") && !comparacion) que_despues = true;
+    // que ve after a noun of a time names it (la setmana que ve): no clause.
+    if (host::EqualIgnoringCase(zungen::PalabraEnLista(j), "que") && !comparacion &&
+        (SignoOFin(j + 1) || host::LCase(TextoEn(j + 1)) != "ve"))
+      que_despues = true;
   }
   std::string out, del_presente;
   bool alguna = false, varias = false, con_presente = false, presentes_varios = false, con_subjuntivo = false;

@@ -3139,6 +3139,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:38: Error de concordança [és] -> són\n"
           u8"-:1:63: Error de concordança [serà] -> seran\n")},
       {U8(u8"Els llibres és a dir les novel·les. Els llibres és important llegir-los.\n"), ""},
+      // and before when it takes place
+      {U8(u8"Els exàmens serà la setmana que ve. Les festes del poble és demà. Els concerts serà dissabte. "
+          u8"Els nens és avui que arriben.\n"),
+       U8(u8"-:1:13: Error de concordança [serà] -> seran\n-:1:58: Error de concordança [és] -> són\n"
+          u8"-:1:80: Error de concordança [serà] -> seran\n")},
       // and before a predicate that only a plural takes, an adjective or a
       // possessive
       {U8(u8"Els llibres és meus. Els cotxes és cars. Els cotxes són cars.\n"),
