@@ -2475,10 +2475,38 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // out when the subject opens the sentence (el nen juguen: juga, not jugui),
 // and before a bare infinitive one of a verb that takes none (la nena poden
 // venir: pot, of poder, not poda, of podar).
-std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false, bool ante_que = false) {
+// The weak pronouns elided onto a verb form (m'ha, s'estimen).
+constexpr std::string_view kDebilesElididos[] = {"l'", "m'", "n'", "s'", "t'"};
+static_assert(std::ranges::is_sorted(kDebilesElididos));
+
+// The weak pronoun elided onto the word `k` places from the cursor, in
+// small letters, the rest of it in small letters too (m'ha, s'estimen); ""
+// otherwise.  The word of the dictionary is the rest, or, far from the
+// cursor, the whole word.
+std::string DebilElididoEn(long k) {
   if (SignoOFin(k)) return "";
   const std::string escrito = TextoEn(k);
-  const std::string pal = PalabraDic(k);
+  if (escrito.size() < 4 || !InList(std::string_view(escrito).substr(0, 2), kDebilesElididos)) return "";
+  const std::string dic = PalabraDic(k);
+  return escrito == dic || escrito.substr(2) == dic ? escrito.substr(0, 2) : "";
+}
+
+// The word of the dictionary `k` places from the cursor without the weak
+// pronoun `debil` elided onto it.
+std::string DicSinDebil(long k, std::string_view debil) {
+  const std::string dic = PalabraDic(k);
+  return !debil.empty() && dic.starts_with(debil) ? dic.substr(debil.size()) : dic;
+}
+
+std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false, bool ante_que = false) {
+  if (SignoOFin(k)) return "";
+  // A weak pronoun elided onto the verb stays on its form in the person
+  // (els nens m'escriu: m'escriuen), but the reflexive s' is of the third
+  // person alone (nosaltres s'estimen: ens estimem, which is no case here).
+  const std::string debil = DebilElididoEn(k);
+  if (debil == "s'" && persona != '3' && persona != '6') return "";
+  const std::string escrito = TextoEn(k).substr(debil.size());
+  const std::string pal = DicSinDebil(k, debil);
   if (escrito != pal || pal.find_first_of("'-") != std::string::npos || InList(pal, kPastAuxiliaries)) return "";
   if (de_nombre && std::ranges::any_of(kAuxiliaresConPersona, [&](const AuxiliarConPersona& a) {
         return a.forma == pal;
@@ -2494,7 +2522,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   const bool tras_no = PalabraDic(k - 1) == "no";
   const bool infinitivo_despues = !SignoOFin(k + 1) && TextoEn(k + 1) == PalabraDic(k + 1) &&
                                   late.TrEsVbValInf(PalabraDic(k + 1)) == SI;
-  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues;
+  // So is one with a weak pronoun elided onto it (els nens s'estima).
+  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues || !debil.empty();
   const bool sujeto_plural = persona >= '4';
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [&](const Lectura& l) {
@@ -2552,12 +2581,12 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
       con_presente = true;
     }
   }
-  if (!varias) return out;
+  if (!varias) return out.empty() ? "" : debil + out;
   // Readings of several tenses give several forms: the present indicative's
   // is the one a writer means (els nens viu: viuen, of viure, not veren, of
   // the literary past viu of veure), but beside the present subjunctive,
   // which a clause may want (perquè el nen juguen: juga or jugui).
-  return con_presente && !presentes_varios && !con_subjuntivo ? del_presente : "";
+  return con_presente && !presentes_varios && !con_subjuntivo ? debil + del_presente : "";
 }
 
 // The auxiliary `k` places from the cursor, in small letters before the
@@ -2568,9 +2597,12 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
 // del poble ha vingut: han).
 std::string AuxiliarEnPersona(long k, char persona) {
   if (SignoOFin(k) || SignoOFin(k + 1)) return "";
-  const std::string pal = PalabraDic(k);
+  // A weak pronoun elided onto haver stays on it (els veïns m'ha ajudat:
+  // m'han).
+  const std::string debil = DebilElididoEn(k);
+  const std::string pal = DicSinDebil(k, debil);
   const auto aux = std::ranges::lower_bound(kAuxiliaresConPersona, pal, {}, &AuxiliarConPersona::forma);
-  if (TextoEn(k) != pal || aux == std::end(kAuxiliaresConPersona) || aux->forma != pal ||
+  if (TextoEn(k) != debil + pal || aux == std::end(kAuxiliaresConPersona) || aux->forma != pal ||
       aux->personas.find(persona) != std::string_view::npos || TextoEn(k + 1) != PalabraDic(k + 1))
     return "";
   if (InList(pal, kPastAuxiliaries)) {
@@ -2580,8 +2612,10 @@ std::string AuxiliarEnPersona(long k, char persona) {
   }
   if (!EsParticipio(PalabraDic(k + 1))) return "";
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal))
-    if (infinitivo == "haver" && codigo.size() >= 2 && !host::IsNonFinitePerson(codigo))
-      return late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
+    if (infinitivo == "haver" && codigo.size() >= 2 && !host::IsNonFinitePerson(codigo)) {
+      const std::string forma = late.TrDamePersVb(infinitivo, codigo.substr(0, codigo.size() - 1) + persona);
+      return forma.empty() ? "" : debil + forma;
+    }
   return "";
 }
 

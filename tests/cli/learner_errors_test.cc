@@ -3215,6 +3215,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Ningú no ho saben. Els nens es renta les mans. Nosaltres li escriu.\n"),
        U8(u8"-:1:13: Error de concordança [saben] -> sap\n-:1:32: Error de concordança [renta] -> renten\n"
           u8"-:1:61: Error de concordança [escriu] -> escrivim\n")},
+      // or elided onto it, which stays on the verb's form
+      {U8(u8"Els meus companys de feina m'ha enviat un missatge. Els alumnes no m'escolta. Els nens s'estima molt. "
+          u8"Els nens m'han ajudat. Nosaltres s'estimen molt.\n"),
+       U8(u8"-:1:28: Error de concordança [m'ha] -> m'han\n"
+          u8"-:1:68: Error de concordança [m'escolta] -> m'escolten\n"
+          u8"-:1:88: Error de concordança [s'estima] -> s'estimen\n")},
       {U8(u8"Nosaltres també anirà. Els nens sempre juga.\n"),
        U8(u8"-:1:17: Error de concordança [anirà] -> anirem\n-:1:40: Error de concordança [juga] -> juguen\n")},
       {U8(u8"Jo ja ho sé. Tu sempre fas el mateix. Els nens que vénen juguen.\n"), ""},
