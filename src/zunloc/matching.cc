@@ -686,25 +686,58 @@ std::string VerbWithPronounsInTheVarietysForms(const std::string& word, std::str
   return form + word.substr(cut);
 }
 
+// The Spanish weak pronouns written apart before a verb (se lo toma a mal).
+constexpr std::string_view kSpanishPronounsBeforeVerb[] = {"la", "las", "le",  "les", "lo", "los",
+                                                           "me", "nos", "os", "se",  "te"};
+static_assert(std::ranges::is_sorted(kSpanishPronounsBeforeVerb));
+// How many of them a phrase opens with at the most (se lo).
+constexpr std::size_t kMostPronounsBeforeVerb = 2;
+
+// The pieces, between apostrophes, of a Catalan word of weak pronouns
+// written before a verb (li, s'ho, se'ls, l'hi).
+constexpr std::string_view kCatalanPronounPieces[] = {"el", "els", "em", "en", "ens", "es", "et", "hi",
+                                                      "ho", "l",   "la", "les", "li",  "ls", "m",  "me",
+                                                      "n",  "ne",  "s",  "se",  "t",   "te", "us", "vos"};
+static_assert(std::ranges::is_sorted(kCatalanPronounPieces));
+
+bool IsCatalanPronounsWord(std::string_view word) {
+  for (std::size_t from = 0;;) {
+    const std::size_t cut = word.find('\'', from);
+    if (!host::InList(word.substr(from, cut - from), kCatalanPronounPieces)) return false;
+    if (cut == std::string_view::npos) return true;
+    from = cut + 1;
+  }
+}
+
 // A phrase that opens with a conjugated verb is translated in the central
 // forms (echo de menos: trobo a faltar); outside them the verb takes the
-// forms of the variety and the options (trobe a faltar), and so does the
-// verb of a clause inside the translation (lo mejor posible: tan bé com
-// sigui possible -> tan bé com siga possible), and its feminine possessives
-// the variety's (la seva adreça: la seua adreça).  `source` is the phrase's
-// first word in the text.
+// forms of the variety and the options (trobe a faltar), after the weak
+// pronouns the phrase opens with too (se lo tomen a mal: s'ho prenguin
+// malament -> s'ho prenguen malament), and so does the verb of a clause
+// inside the translation (lo mejor posible: tan bé com sigui possible -> tan
+// bé com siga possible), and its feminine possessives the variety's (la seva
+// adreça: la seua adreça).  `source` is the phrase's words in the text, in
+// small letters.
 std::string InTheVarietysForms(const std::string& translation, std::string_view source) {
   if (zungl.modalitat == "c") return translation;
   std::vector<std::string> words;
   for (const std::string_view w : Words(translation)) words.emplace_back(w);
+  const std::vector<std::string_view> source_words = Words(source);
+  // The ranks of the verb in the source and in the translation, after the
+  // weak pronouns each opens with.
+  std::size_t source_verb = 0, verb = 0;
+  while (source_verb < kMostPronounsBeforeVerb && source_verb + 1 < source_words.size() &&
+         host::InList(source_words[source_verb], kSpanishPronounsBeforeVerb))
+    ++source_verb;
+  while (verb < source_verb && verb + 1 < words.size() && IsCatalanPronounsWord(words[verb])) ++verb;
   bool changed = false;
   for (std::size_t k = 0; k < words.size(); ++k) {
     std::string form;
-    if (k == 0) {
+    if (k == verb) {
       zungen::ByRef spanish;
-      if (SpanishVerbWithPronouns(source, spanish))
-        form = VerbWithPronounsInTheVarietysForms(words[0], host::UCase(spanish.Unpack<5>()[0].TextOr()));
-    } else if (host::InList(words[k - 1], kBeforeAClausesVerb)) {
+      if (!source_words.empty() && SpanishVerbWithPronouns(source_words[source_verb], spanish))
+        form = VerbWithPronounsInTheVarietysForms(words[k], host::UCase(spanish.Unpack<5>()[0].TextOr()));
+    } else if (k > 0 && host::InList(words[k - 1], kBeforeAClausesVerb)) {
       form = VerbInTheVarietysForms(words[k], "");
     }
     // So does a feminine possessive (hasta su vuelta: fins a la seua tornada),
@@ -942,7 +975,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   DropArticleAfterArticle(translation);
   translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheSecondRenderings(translation, span.text);
-  translation = InTheVarietysForms(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
+  translation = InTheVarietysForms(translation, host::LCase(span.text));
   translation = PurposeBeforeTheInfinitive(translation, e);
   Substitute(with_article, Recase(span.text, translation, host::Trim(source.words)));
   return true;

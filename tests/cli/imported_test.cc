@@ -142,6 +142,11 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Dese prisa, por favor.", "--variety valencian", {"Afanyi's,"}, {"Afanye's,"}},
       {"Dense una vuelta.", "--variety valencian", {"Facin un volt."}, {"Facen un volt."}},
       {"Dese una vuelta.", "--variety valencian", {"Faci un volt."}, {U8(u8"Faça un volt.")}},
+      // and one that opens with weak pronouns, after them
+      {U8(u8"Espero que no se lo tomen a mal."), "--variety valencian", {"s'ho prenguin malament."},
+       {"s'ho prenguen malament."}},
+      {U8(u8"Mañana lo llamo por teléfono."), "--variety valencian", {U8(u8"li truco per telèfon.")},
+       {U8(u8"li truque per telèfon.")}},
       // the Valencian noun of a doubtful word, as the dictionary's of the noun
       {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
       {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
