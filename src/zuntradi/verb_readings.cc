@@ -2628,6 +2628,46 @@ bool AfterConditionOfTheReader(long comma) {
   return false;
 }
 
+// The Catalan word `source` reads as the first person of the present and
+// as no other person nor any command (isc, afegisc, tinc; not afig, which
+// is the third person and the command of tu too): a verb of the speaker's
+// own doings.
+bool SpeakersOwnVerb(const std::string& source) {
+  zuncorr::VbLecturas vb;
+  if (source.empty() || !zuncorr::CoAnalizaVb(host::zungl.tbvbmodval, source, vb)) return false;
+  bool first_person = false;
+  for (const std::string& p : vb.pers) {
+    if (p.empty()) break;
+    if (p.starts_with(kPresentIndicative) && Person(p) == '1') {
+      first_person = true;
+    } else if (p.starts_with(kPresentIndicative) || p.starts_with(kImperative) ||
+               p.starts_with(kPresentSubjunctive)) {
+      return false;
+    }
+  }
+  return first_person;
+}
+
+// The sentences before the word `k` places from the cursor, on its line,
+// tell the speaker's doings: the nearest verb heading its clause there (or
+// after an adverb of the steps) read as a first person of the present, or
+// as a command, was translated as the first person (Tire l'aigua i deixe
+// que bulla. Aleshores pose l'arròs: Echo el agua y dejo que hierva.
+// Entonces pongo el arroz).
+bool AfterTheSpeakersDoings(long k) {
+  if (host::LineEndAfter(k)) return false;
+  for (long n = k - 1; n >= k - kCommandsAroundReach; --n) {
+    if (zungen::Palabra(n).empty() || host::LineEndAfter(n)) return false;
+    if (!HeadsClauseAt(n, true) && !Lower(n - 1, kStepAdverbs)) continue;
+    const CourteousReading r = CourteousReadingOf(host::LCase(zungen::PalabraOri(n)));
+    if (!r.first_person && !r.command) continue;
+    const VerbReading spanish = SpanishVerb(host::LCase(zungen::PalabraEnLista(n)));
+    if (spanish.persona.starts_with(kPresentSubjunctive)) return false;
+    if (spanish.persona.starts_with(kPresentIndicative) && Person(spanish.persona) == '1') return r.first_person;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CourtesyOpeningAnInstruction() {
@@ -2648,6 +2688,7 @@ bool CourtesyOpeningAnInstruction() {
     return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));
   if (!own.command || !own.first_person || own.pronouns_after) return false;
+  if (!readers_condition && AfterTheSpeakersDoings(opening)) return false;
   // A verb of instructions, or any verb after an instruction or before the
   // reader's own things (Espere el seu torn: Espere su turno).
   if (!host::InList(CatalanVerb(host::LCase(host::zungl.paldic(0))).infinitive, kInstructionVerbs) &&
@@ -2660,6 +2701,9 @@ bool CourtesyOpeningAnInstruction() {
     if (host::InList(w, kSpeakersWords) || w.starts_with("m'") || w.starts_with("me'") ||
         w.find("-m") != std::string::npos || w.find("'m") != std::string::npos)
       return false;
+    // So does a first person that is no command after it (Primer pose la
+    // cafetera i després isc a comprar pa: Primero pongo).
+    if (SpeakersOwnVerb(w)) return false;
     if (host::LineEndAfter(n)) return true;
   }
   return true;

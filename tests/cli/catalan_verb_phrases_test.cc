@@ -1240,6 +1240,10 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
        U8(u8"Cuando empiece a hervir, apague el fuego y déjela reposar.")},
       {"Pose la llet. Quan jo arribe, tanque la porta.", "Ponga la leche. Cuando yo llego, cierro la puerta."},
       {"Tanque la porta i me'n vaig.", "Cierro la puerta y me voy."},
+      {U8(u8"Primer pose la cafetera i després isc a comprar pa."),
+       U8(u8"Primero pongo la cafetera y después salgo a comprar pan.")},  // isc: the first person alone
+      {U8(u8"Tire l'aigua i deixe que bulla. Aleshores pose l'arròs."),
+       "Echo el agua y dejo que hierva. Entonces pongo el arroz."},  // after the speaker's doings
       {"Pense el mateix que tu.", U8(u8"Pienso lo mismo que tú.")},
       {"Trobe el llibre molt interessant.", "Encuentro el libro muy interesante."},
       {U8(u8"Necessite una mica d'ajuda."), "Necesito un poco de ayuda."},
