@@ -426,10 +426,19 @@ bool NothingFollowsInItsClause() {
          std::ranges::binary_search(kBeforeTheVerb, std::string_view(next));
 }
 
+// The word after the cursor is a conjugated verb, no noun of place that
+// spells a verb form (ací dins fa calor: aquí dentro hace calor; per dins és
+// blau: por dentro es azul; but dins casa: dentro de casa).
+bool ConjugatedVerbFollows() {
+  if (host::LineEndAfter(0) || IsNounOfPlace(CatalanWord(1).part)) return false;
+  const VerbReading verb = CatalanVerb(host::LCase(zungen::Palabra(1)));
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
 }  // namespace
 
 bool TriReDins() {
-  if (NothingFollowsInItsClause()) {
+  if (NothingFollowsInItsClause() || ConjugatedVerbFollows()) {
     WriteInCase("dentro", zungl.infcomplact.tipoletra);
     return SI;
   }

@@ -3695,6 +3695,9 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
       // ... or with the verb's own words after them
       {U8(u8"Ahí dins no hi ha res."), U8(u8"Ahí dentro no hay nada.")},
       {U8(u8"Aquí dins hi ha molta gent."), U8(u8"Aquí dentro hay mucha gente.")},
+      {U8(u8"Ací dins fa calor."), U8(u8"Aquí dentro hace calor.")},  // or the verb itself
+      {U8(u8"Per dins és blau i per fora és blanc."), U8(u8"Por dentro es azul y por fuera es blanco.")},
+      {U8(u8"Allà dins estaven tots."), U8(u8"Allá dentro estaban todos.")},
       {U8(u8"Era a dins del cotxe."), "Estaba dentro del coche."},
       {"Posa-ho a dins de la caixa.", "Ponlo dentro de la caja."},
       // ser after on, a noun too (les eres: las eras), here the Valencian
