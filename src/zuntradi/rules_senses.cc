@@ -918,8 +918,8 @@ static_assert(std::ranges::is_sorted(kPieceOfWords));
 namespace {
 
 // The Catalan verbs that give or take turns (donar voltes: dar vueltas; fer
-// voltes: dar vueltas).
-constexpr std::string_view kTurningVerbs[] = {"donar", "fer"};
+// voltes: dar vueltas; the Valencian pegar voltes).
+constexpr std::string_view kTurningVerbs[] = {"donar", "fer", "pegar"};
 static_assert(std::ranges::is_sorted(kTurningVerbs));
 // The Catalan weak pronouns, alone or in a group, that stand before a verb
 // and its auxiliaries without naming its object (hi, li, the reflexives).

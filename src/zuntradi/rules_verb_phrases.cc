@@ -2836,6 +2836,27 @@ bool TriReDormir(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Catalan nouns of a blow, a shout or a turn that the Valencian pegar
+// gives, as donar does, and the Spanish verb that gives them (pega-li una
+// espenta: dale un empujón; vam pegar una volta: dimos una vuelta; pega una
+// ullada: echa un vistazo); in byte order of the code page.
+constexpr NounVerb kGivenByPegar[] = {
+    {"abraçada", "dar"}, {"colp", "dar"},      {"colps", "dar"}, {"cop", "dar"},    {"cops", "dar"},
+    {"crit", "dar"},     {"crits", "dar"},     {"empenta", "dar"}, {"espenta", "dar"}, {"passejada", "dar"},
+    {"petó", "dar"},     {"salt", "dar"},      {"salts", "dar"}, {"ullada", "echar"}, {"volta", "dar"},
+    {"voltes", "dar"}};
+static_assert(std::ranges::is_sorted(kGivenByPegar, {}, &NounVerb::noun));
+
+}  // namespace
+
+bool TriRePegar(std::string_view persona, std::string_view pro) {
+  const std::string form = FormOfNounAhead(kGivenByPegar, persona);
+  if (form.empty()) return NO;
+  return WriteWithPronouns(form, persona, pro);
+}
+
 bool TriRePicar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || zungl.paldic(1) != "de" || zungl.paldic(2) != "mans") return NO;
   const std::string aplaudir = TriDamePersVb("aplaudir", TriPersonaMeta(persona));

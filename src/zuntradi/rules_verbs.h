@@ -392,6 +392,13 @@ bool TriReAdonar(std::string_view persona, std::string_view pro);
 // marcha), the cursor on "marcha".  NO with attached pronouns.
 bool TriReEngegar(std::string_view persona, std::string_view pro);
 
+// The Valencian pegar at the cursor before a blow, a shout or a turn that
+// it gives, past determiners and adjectives: the form of dar, or of echar
+// before a look (pega-li una espenta: dale un empujón; pega una ullada:
+// echa un vistazo), its attached pronouns kept.  NO, and nothing changed,
+// elsewhere (li va pegar: le pegó).
+bool TriRePegar(std::string_view persona, std::string_view pro);
+
 // picar at the cursor before "de mans": the three words become the form of
 // aplaudir (pica de mans: aplaude).  NO, and nothing changed, before any
 // other words and with attached pronouns.

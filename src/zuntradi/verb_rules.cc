@@ -38,6 +38,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"lligar", TriReLligar},
     {"marxar", TriReMarxar},
     {"omplir", TriReOmplir},
+    {"pegar", TriRePegar},
     {"pensar", TriRePensar},
     {"petar", TriRePetar},
     {"picar", TriRePicar},

@@ -800,6 +800,10 @@ TEST(CatalanSensesTest, FerOfAGestureIsDarOrEchar) {
       {U8(u8"No li donis més voltes."), U8(u8"No le des más vueltas.")},
       {"Vam fer moltes voltes pel poble.", "Dimos muchas vueltas por el pueblo."},
       {"Fes dues voltes al circuit.", "Da dos vueltas al circuito."},
+      // and so the Valencian pegar, which gives as donar does
+      {"Pega-li una espenta a la porta.", U8(u8"Dale un empujón a la puerta.")},
+      {U8(u8"Vam pegar una volta pel passeig."), "Dimos una vuelta por el paseo."},
+      {U8(u8"Li va pegar una abraçada."), "Le dio un abrazo."},
   });
 }
 
