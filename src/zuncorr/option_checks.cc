@@ -290,8 +290,8 @@ bool CoPis(std::string_view inf, std::string_view pers) {
 namespace {
 
 // The determiners that make such a word the noun, no weak pronoun spelling
-// as one of them (una cremà, aquesta plantà).
-constexpr std::string_view kFestivalDeterminers[] = {"aquella", "aquesta", "cada", "eixa", "esta", "una"};
+// as one of them (una cremà, aquesta plantà, cap despertà).
+constexpr std::string_view kFestivalDeterminers[] = {"aquella", "aquesta", "cada", "cap", "eixa", "esta", "una"};
 static_assert(std::ranges::is_sorted(kFestivalDeterminers));
 
 // How many weak pronouns may stand between such a name and the verb it is
