@@ -64,7 +64,8 @@ bool Masked(int part, int wanted);
 // The rows give a verb reading in the standard forms; under the Valencian
 // variety it is the same person of the same verb in the forms the options
 // ask (que passi: que passe; que afegeixi: que afegisca; llegeixo: llig;
-// surts, with the Valencian own words: ixes).  A
+// surts, with the Valencian own words: ixes).  A periphrastic past is the
+// simple one where the options ask for that (vino: va venir -> vingué).  A
 // form that no analysis reads, or that no model builds again, stays as the
 // row gives it.
 std::string InVariety(std::string_view verb);

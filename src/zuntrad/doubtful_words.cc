@@ -12,6 +12,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/rule_words.h"
 #include "zuncorr/warnings.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
@@ -118,7 +119,26 @@ VerbReading ReadVerb(std::string_view pal) {
 VerbReading CatalanVerb(std::string_view pal) { return ReadVerb<TrEsVbVal>(pal); }
 VerbReading SpanishVerb(std::string_view pal) { return ReadVerb<TrEsVb>(pal); }
 
-std::string InVariety(std::string_view verb) {
+namespace {
+
+// The rows write a simple past as the periphrastic one (vino: va venir); with
+// the simple past asked for, the simple past of the same person (vingué), ""
+// where `verb` is no auxiliary and an infinitive or no model builds it.
+std::string SimplePastAsAsked(std::string_view verb) {
+  if (zungl.optpp) return "";
+  const std::size_t blank = verb.find(' ');
+  if (blank == std::string_view::npos || verb.find(' ', blank + 1) != std::string_view::npos) return "";
+  const auto auxiliary = std::ranges::find(zuncorr::kAuxiliarDePasadoDePersona, verb.substr(0, blank));
+  if (auxiliary == zuncorr::kAuxiliarDePasadoDePersona.end()) return "";
+  const auto person = static_cast<char>('1' + (auxiliary - zuncorr::kAuxiliarDePasadoDePersona.begin()));
+  return TrDamePersVb(verb.substr(blank + 1), std::string("PPS") + person);
+}
+
+}  // namespace
+
+std::string InVariety(std::string_view written) {
+  const std::string simple = SimplePastAsAsked(written);
+  const std::string_view verb = simple.empty() ? written : std::string_view(simple);
   if (zungl.modalitat != "v") return std::string(verb);
   zungen::ByRef reading;
   if (!TrEsVbVal(verb, reading.a({"", 0, 0, 0, ""}))) return std::string(verb);

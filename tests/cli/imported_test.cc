@@ -134,6 +134,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the present of vosotros of a verb in -car or -gar, as the command
       {U8(u8"Tocáis el piano y pagáis la cuenta."), "--variety valencian", {"Toqueu el piano i pagueu el compte."},
        {"Toqueu el piano i pagueu el compte."}},
+      // the simple past of a word that is a noun too (vino: va venir)
+      {"El tren no vino.", "--past simple", {"no va venir."}, {U8(u8"no vingué.")}},
+      {"Ella vino ayer.", "--variety valencian --past simple", {"va venir ahir."}, {U8(u8"vingué ahir.")}},
       // the verb a set phrase opens with (echo de menos: trobo a faltar)
       {"Te echo de menos.", "--variety valencian", {"Et trobo a faltar."}, {"Et trobe a faltar."}},
       {U8(u8"Quería que me echara de menos."), "--variety valencian", {U8(u8"trobés a faltar")},
