@@ -863,13 +863,50 @@ std::string InTheRenderings(const std::string& translation, std::string_view sou
   return changed ? out : translation;
 }
 
+// The Spanish words whose Valencian word of its own is of another number or
+// gender than the rendering a set phrase holds, with the words that agree
+// with it: basura, the plural escombraries, is the masculine singular fem
+// (saca la basura: treu les escombraries -> trau el fem).  A longer
+// rendering comes before one it holds.
+constexpr SecondRendering kValencianPhraseRenderings[] = {
+    {"basura", "totes les escombraries", "tot el fem"},
+    {"basura", "aquelles escombraries", "aquell fem"},
+    {"basura", "aquestes escombraries", "aquest fem"},
+    {"basura", "eixes escombraries", "eixe fem"},
+    {"basura", "estes escombraries", "este fem"},
+    {"basura", "les escombraries", "el fem"},
+};
+static_assert(std::ranges::is_sorted(kValencianPhraseRenderings, {}, &SecondRendering::spanish));
+
+// A translation's runs of words in the renderings of kValencianPhraseRenderings
+// for the Spanish words of the source they render.
+std::string InTheValencianPhraseRenderings(const std::string& translation, std::string_view source) {
+  std::string out = translation;
+  for (const std::string_view w : Words(source)) {
+    const std::string low = host::LCase(w);
+    for (const SecondRendering& r :
+         std::ranges::equal_range(kValencianPhraseRenderings, low, {}, &SecondRendering::spanish)) {
+      // The run stands between blanks or the ends of the translation.
+      for (std::size_t at = out.find(r.first); at != std::string::npos; at = out.find(r.first, at + 1)) {
+        const std::size_t end = at + r.first.size();
+        if ((at == 0 || out[at - 1] == ' ') && (end == out.size() || out[end] == ' ')) {
+          out.replace(at, r.first.size(), r.second);
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
 // A translation's words in the second rendering asked for the Spanish word
 // of the source they render (hoy en día: avui dia -> hui dia; nada que ver:
 // res a veure -> res a vore), then in the variety's own words.
 std::string InTheSecondRenderings(const std::string& translation, std::string_view source) {
   const std::string second = InTheRenderings(translation, source, kSecondRenderings, zuntrad::SecondRenderingAsked);
   if (!zuntrad::ValencianOwnWords()) return second;
-  return InTheRenderings(second, source, kValencianRenderings, [](std::string_view) { return true; });
+  return InTheValencianPhraseRenderings(
+      InTheRenderings(second, source, kValencianRenderings, [](std::string_view) { return true; }), source);
 }
 
 // The Spanish articles an elided l' of the text becomes.

@@ -153,6 +153,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       // the Valencian noun of a doubtful word, as the dictionary's of the noun
       {U8(u8"Esta tarde vendré."), "--variety valencian", {"Aquesta tarda"}, {U8(u8"vesprada vindré.")}},
       {"Las tardes son largas.", "--variety valencian", {"Les tardes"}, {"Les vesprades"}},
+      // and in a set phrase's translation with the words that agree with it
+      {"Saca la basura.", "--variety valencian", {"Treu les escombraries."}, {"Trau el fem."}},
+      {"Esa basura es tuya.", "--variety valencian", {"Aquestes escombraries"}, {"Eixe fem"}},
       // parecer, the Valencian paréixer at the standard level, whose forms
       // its Valencian infinitive's lemma gives
       {"Parece que llueve.", "--variety valencian --level standard", {"Sembla que plou."}, {"Pareix que plou."}},
