@@ -5118,7 +5118,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // a verb's infinitive in the spelling the variety writes, as its
       // present is (trau); the spellings in -dre stay second renderings
       {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian",
-       U8(u8"Va nàixer en 1950 i vol traure les escombraries.")},
+       U8(u8"Va nàixer en 1950 i vol traure el fem.")},
       {U8(u8"Nació en 1950 y quiere sacar la basura."), "--variety valencian --level standard",
        U8(u8"Va néixer en 1950 i vol treure les escombraries.")},
       {"Quiere mantener la casa.", "--variety valencian", "Vol mantenir la casa."},
