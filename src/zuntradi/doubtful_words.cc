@@ -33,9 +33,10 @@ namespace zuntradi {
 // Of rule_context.h, whose VerbReading this file's own reading of a verb
 // would clash with: the Spanish word `k` places from the cursor is the noun
 // right after a determiner; the word at the cursor opens the text, a line,
-// a sentence or a turn of a dialogue.
+// a sentence or a turn of a dialogue; `word` is a Catalan ordinal.
 bool NounAfterDeterminer(long k);
 bool OpensSentence();
+bool IsOrdinalWord(std::string_view word);
 
 namespace {
 
@@ -493,6 +494,14 @@ bool VerbOfTheSubjectBefore() {
   const int noun_part = noun.part & 255;
   const bool subject = is_noun(noun_part) || (noun_part == host::PART_ADJ && far_commoner) || ordinal;
   if (!subject || (noun.flexio == host::FLX_NO && !ordinal)) return false;
+  // An ordinal that the dictionary holds as a noun too is the adjective of
+  // the word after it (la segona porta és blava: la segunda puerta es azul),
+  // but before a verb form far commoner than its noun or an object that a
+  // determiner opens (la segona fa la feina: la segunda hace el trabajo; el
+  // segon porta el pa: el segundo lleva el pan).
+  if (!ordinal && !far_commoner && head == -1 && IsOrdinalWord(zungen::PalabraOri(-1)) &&
+      !zuntrad::doubtful::IsDeterminer(zuntrad::TrPart(zungl.paldic(1), 0).part))
+    return false;
   const int before = zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(head - 1)), 0).part;
   const bool contraction = (before & 255) == host::PART_CONTR;
   if (!zuntrad::doubtful::IsDeterminer(before) &&

@@ -1268,6 +1268,9 @@ TEST(CatalanSensesTest, LoveFlightAndTheVerbAfterItsSubject) {
       // the verb of a relative clause on the noun before que
       {U8(u8"La meva veïna té un gos que borda tota la nit."), "Mi vecina tiene un perro que ladra toda la noche."},
       {"La finestra pare", "La ventana padre"},  // the noun's kind, at the line's end
+      // an ordinal the dictionary holds as a noun too is the adjective of its noun
+      {U8(u8"La segona porta és blava."), "La segunda puerta es azul."},
+      {U8(u8"És la segona porta a mà esquerra."), "Es la segunda puerta a mano izquierda."},
       {"Tinc massa feina.", "Tengo demasiado trabajo."},  // the Spanish noun's gender
       {"Vam fer una volta pel poble.", "Dimos una vuelta por el pueblo."},
       {"Doneu-li la volta.", "Dadle la vuelta."},
