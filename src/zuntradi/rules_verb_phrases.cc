@@ -1493,16 +1493,28 @@ bool TriReEstimar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Catalan subject pronouns of the third persons that name a person,
+// the courteous vostè among them (com es diu vostè?: ¿cómo se llama usted?);
+// in byte order of the code page.
+constexpr std::string_view kPersonsAsked[] = {"ell", "ella", "elles", "ells", "vostè", "vostès", "vosté", "vostés"};
+static_assert(std::ranges::is_sorted(kPersonsAsked));
+
 // dir-se says a name: before a name, a capital initial and small letters
 // after it (es diu Maria, em dic Joan), or, with the pronoun of a person
-// who speaks or is spoken to, after "cómo" (com et dius?: ¿cómo te llamas?).
+// who speaks or is spoken to, or of the third person before a pronoun of a
+// person, after "cómo" (com et dius?: ¿cómo te llamas?; com es diu vostè?:
+// ¿cómo se llama usted?; but com es diu això?: ¿cómo se dice esto?).
 bool SaysAName(char digit) {
   if (!OwnReflexiveBefore(digit)) return false;
   const std::string& next = zungl.paltext(1);
   if (zuncorr::VerMayuscula(next) == host::TL_PRIMERAMAYUS && !host::LineEndAfter(0)) return true;
   // The question takes its accent when its closing mark comes (como).
   const std::string how = host::LCase(zungl.paldic(-2));
-  return digit != '3' && digit != '6' && (how == "cómo" || how == "como");
+  if (how != "cómo" && how != "como") return false;
+  if (digit != '3' && digit != '6') return true;
+  // The pronoun closes the question (com es diu vostè?).
+  return !host::LineEndAfter(0) && host::InListLowered(next, kPersonsAsked) &&
+         (host::LineEndAfter(1) || zungl.paltext(2) == "?");
 }
 
 }  // namespace

@@ -521,6 +521,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Es diu Maria.", U8(u8"Se llama María.")},
       {"Com us dieu?", U8(u8"¿Cómo os llamáis?")},
       {"Com et dius?", U8(u8"¿Cómo te llamas?")},
+      {U8(u8"Com es diu vosté?"), U8(u8"¿Cómo se llama usted?")},  // a pronoun of a person closing it
+      {U8(u8"Com es diuen vostès?"), U8(u8"¿Cómo se llaman ustedes?")},
       {"El gos es diu Rex.", "El perro se llama Rex."},
       {U8(u8"Es diu que plourà."), U8(u8"Se dice que lloverá.")},
       {U8(u8"Com es diu això en castellà?"), U8(u8"¿Cómo se dice esto en castellano?")},
