@@ -75,9 +75,9 @@ inline int ContractionCase(std::string_view preposition, std::string_view articl
   return upper(preposition) && upper(article) ? host::TL_TODOMAYUS : host::TL_PRIMERAMAYUS;
 }
 
-// The marks after which a word opens a sentence, the dash that opens a
-// line of dialogue among them.
-inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "—"};
+// The marks after which a word opens a sentence, the dashes that open a
+// line of dialogue among them (the en dash as well as the em dash).
+inline constexpr std::string_view kSentenceEnds[] = {"!", ".", ":", "?", "–", "—"};
 static_assert(std::ranges::is_sorted(kSentenceEnds));
 
 // Walks back over the source words from `from` (an offset before the

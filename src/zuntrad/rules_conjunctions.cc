@@ -80,9 +80,9 @@ bool NoOtherVerbToTheFullStop() {
   return false;
 }
 
-// The marks after which a sentence opens (in byte order: the dash is 0x97,
+// The marks after which a sentence opens (in byte order: the dashes are 0x96 and 0x97,
 // the inverted marks 0xA1 and 0xBF).
-constexpr std::string_view kSentenceOpeners[] = {"!", ".", "?", "—", "¡", "¿"};
+constexpr std::string_view kSentenceOpeners[] = {"!", ".", "?", "–", "—", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kSentenceOpeners));
 
 // The sentence opens at the word `k` places from the cursor, written with

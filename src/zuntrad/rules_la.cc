@@ -85,8 +85,8 @@ bool AComplement(long at) {
   return std::ranges::binary_search(kArticles, word(at - 1)) && opener(word(at - 2));
 }
 
-// The dash that opens a line of dialogue.
-constexpr std::string_view kDialogueDash = "—";
+// The dashes that open a line of dialogue: the em dash, or the en dash.
+constexpr std::string_view kDialogueDashes[] = {"–", "—"};
 
 // The word at the place `at` of the list opens its line (the first word of
 // the text or one after a line end).
@@ -106,7 +106,7 @@ long LineStart(long at) {
 // does not go on with one before.
 long SpeechBeforeEndsAt(long at) {
   const auto& words = host::lspals.colTx;
-  const auto dash = [&](long k) { return words[static_cast<std::size_t>(k)].paltext == kDialogueDash; };
+  const auto dash = [&](long k) { return host::InList(words[static_cast<std::size_t>(k)].paltext, kDialogueDashes); };
   if (at <= 0 || !OpensLine(at) || !dash(at)) return -1;
   const long first = LineStart(at - 1);
   if (!dash(first)) return -1;

@@ -96,7 +96,7 @@ static_assert(std::ranges::is_sorted(kSubjectAfter));
 // elija uno; y elija uno).  After any other word it is none (No elija
 // ninguno: No en triï cap; Solo queda uno: Només en queda un; cuando tenga
 // dos: quan en tingui dos).
-constexpr std::string_view kClauseOpeners[] = {"!", ",", ".", ":", ";", "?", "i", "o", "però", "—", "¡", "¿"};
+constexpr std::string_view kClauseOpeners[] = {"!", ",", ".", ":", ";", "?", "i", "o", "però", "–", "—", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 
 // The person codes of a command: the imperative and the present
@@ -496,7 +496,7 @@ static_assert(std::ranges::is_sorted(kBareVerbs, {}, &BareVerb::form));
 // answers and the words that join or set a clause in time (Sí, pero no
 // tengo; Ya no hay).  After que or a noun the verb may have its object
 // before it (lo que no tengo).
-constexpr std::string_view kBeforeBareNo[] = {"!", ",", ".", ":", ";", "?", "no", "pero", "pues", "sí", "y", "ya", "—", "¡", "¿"};
+constexpr std::string_view kBeforeBareNo[] = {"!", ",", ".", ":", ";", "?", "no", "pero", "pues", "sí", "y", "ya", "–", "—", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kBeforeBareNo));
 
 // The row of kBareVerbs of the Spanish word `k` places from the cursor

@@ -1225,12 +1225,13 @@ constexpr CallingWord kCallingWords[] = {
 static_assert(std::ranges::is_sorted(kCallingWords, {}, &CallingWord::form));
 // The marks a calling word may follow at the start of a sentence: those
 // that end one, a dash of dialogue, an opening exclamation or question mark
-// (in byte order: the dash is 0x97, the marks 0xA1 and 0xBF).
-constexpr std::string_view kBeforeCallingWord[] = {"!", ".", ":", "?", "—", "¡"};
-constexpr std::string_view kBeforeWordAlone[] = {"!", ".", ":", "?", "—", "¡", "¿"};
+// (in byte order: the dashes are 0x96 and 0x97, the marks 0xA1 and 0xBF).
+constexpr std::string_view kBeforeCallingWord[] = {"!", ".", ":", "?", "–", "—", "¡"};
+constexpr std::string_view kBeforeWordAlone[] = {"!", ".", ":", "?", "–", "—", "¡", "¿"};
 constexpr std::string_view kAfterCallingWord[] = {"!", ","};
-// The close of a quotation ends what is said as well: " ' ” ».
-constexpr std::string_view kAfterWordAlone[] = {"!", "\"", "'", ",", ".", "?", "\x94", "\xBB"};
+// The close of a quotation ends what is said as well: " ' ” », and so does
+// the dash before the narrator's words (—Vale —dijo: —D'acord —va dir).
+constexpr std::string_view kAfterWordAlone[] = {"!", "\"", "'", ",", ".", "?", "\x94", "\x96", "\x97", "\xBB"};
 static_assert(std::ranges::is_sorted(kBeforeCallingWord) && std::ranges::is_sorted(kAfterCallingWord) &&
               std::ranges::is_sorted(kBeforeWordAlone) && std::ranges::is_sorted(kAfterWordAlone));
 
@@ -1259,7 +1260,7 @@ namespace {
 // does one after a subject (yo ya voy) or after ahora, which goes as often
 // to a place just named (Cómprate uno. —Vale, ahora voy: ara vaig).
 constexpr std::string_view kAnswersBeforeVoy[] = {"ya"};
-constexpr std::string_view kBeforeTheAnswer[] = {"!", ",", ".", ":", ";", "?", "sí", "—", "¡", "¿"};
+constexpr std::string_view kBeforeTheAnswer[] = {"!", ",", ".", ":", ";", "?", "sí", "–", "—", "¡", "¿"};
 constexpr std::string_view kAnswerEnds[] = {"!", "\"", "'", ",", ".", ";", "?", "…", "\x94", "\xBB"};
 static_assert(std::ranges::is_sorted(kAnswersBeforeVoy) && std::ranges::is_sorted(kAnswerEnds));
 static_assert(std::ranges::is_sorted(kBeforeTheAnswer));
@@ -1276,7 +1277,7 @@ bool AnswersACall(std::string_view persona, std::string_view pro) {
 // he estado; —No, nunca he estado; —Sí, voy), and the dashes and marks
 // there; how many may stand between the question and the verb.
 constexpr std::string_view kShortAnswerOpeners[] = {",",     "aún", "claro", "no",      "nunca",
-                                                    "sí",    "también", "todavía", "ya",   "—", "¡"};
+                                                    "sí",    "también", "todavía", "ya",   "–", "—", "¡"};
 static_assert(std::ranges::is_sorted(kShortAnswerOpeners));
 constexpr long kShortAnswerReach = 5;
 // How far back in the question the place is sought.
@@ -1315,7 +1316,7 @@ bool AnswersAQuestionOfPlace(long first, long last) {
     const std::string word = host::LCase(zungen::PalabraOri(k));
     if (word == "?") break;
     if (host::LineEndAfter(k) || !InWords(word, kShortAnswerOpeners)) return false;
-    dash = dash || word == "—";
+    dash = dash || word == "–" || word == "—";
   }
   if (zungen::PalabraOri(k) != "?") return false;
   // The question may end the line before where the answer is a line of
@@ -1400,7 +1401,7 @@ static_assert(std::ranges::is_sorted(kCallsToLook));
 bool UrgesACommand() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || zungen::Palabra(1) != ",") return false;
   const std::string before = zungl.paltext(-1);
-  if (!OpensSentence() && before != "¡" && before != "—") return false;
+  if (!OpensSentence() && before != "¡" && before != "–" && before != "—") return false;
   return !host::InListLowered(zungen::PalabraEnLista(2), kCallsToLook) && CommandAt(2);
 }
 

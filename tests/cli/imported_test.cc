@@ -1160,6 +1160,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // exclamation mark call the listener, urge them or tell surprise; the
       // verbs elsewhere
       {U8(u8"—Oye, ¿vienes?"), {U8(u8"—Escolta, véns?")}},
+      {U8(u8"–Oye, ¿vienes?"), {U8(u8"–Escolta, véns?")}},  // after an en dash of dialogue too
+      {U8(u8"—Vale —contestó."), {U8(u8"—D'acord —va contestar.")}},  // alone before the narrator's dash
+      {U8(u8"– Vale – le dijo."), {U8(u8"– D'acord – li va dir.")}},
       {U8(u8"Oigan, señores."), {"Escoltin, senyors."}},
       {"Oiga.", {"Escolti."}},  // alone before a full stop too
       {"Ella no oye.", {"Ella no hi sent."}},

@@ -100,6 +100,7 @@ TEST_F(GoImperativeRuleTest, VenOpeningASentenceIsTheCommandOfVenir) {
       {"dijo : « [Ven] aquí", "dijo : « [Vine] aquí", SI},
       {"dijo : \x93 [Ven] aquí", "dijo : \x93 [Vine] aquí", SI},
       {"casa . — « [Ven] aquí", "casa . — « [Vine] aquí", SI},
+      {"– [Ven] aquí", "– [Vine] aquí", SI},  // the en dash of dialogue as well
       {"« [Ven] aquí", "« [Vine] aquí", SI},
       {"casa \x91 [Ven] aquí", "casa \x91 [Vine] aquí", SI, "n  "},
       {"dijo : \" [Ven] aquí", "dijo : \" [Vine] aquí", SI, "  _ "},
@@ -133,6 +134,7 @@ TEST_F(GoImperativeRuleTest, VeOpeningASentenceIsTheCommandOfIr) {
       {"casa . [ve] y casa", "casa . [vés] y casa", SI},
       {"¡ [Ve] !", "¡ [Vés] !", SI},
       {"— [Ve] a casa", "— [Vés] a casa", SI},       // a line of dialogue
+      {"casa . – [Ve] a casa", "casa . – [Vés] a casa", SI},  // opened by an en dash
       {"[Ve] la casa", "[Ve] la casa", NO},         // an object: ver
       {"[Ve] para delante", "[Vés] para delante", SI},  // a way of going
       {"[Ve] para qué sirve", "[Ve] para qué sirve", NO},  // what for: the object of ver
