@@ -163,7 +163,47 @@ bool OnlyOfTenses(std::string_view word, std::span<const std::string_view> tense
   return found;
 }
 
+// The Spanish adverbs of a habit; "a menudo", a set phrase, is read in its
+// Catalan, sovint.
+constexpr std::string_view kHabitAdverbs[] = {"frecuentemente", "generalmente", "habitualmente", "normalmente",
+                                              "siempre"};
+constexpr std::string_view kOften = "sovint";
+static_assert(std::ranges::is_sorted(kHabitAdverbs));
+// The Spanish weak pronouns that stand between the adverb and the verb.
+constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kSpanishWeakPronouns));
+// How many weak pronouns may stand there (siempre nos lo pasamos bien).
+constexpr long kPronounsBeforeVerb = 2;
+
+// The word `k` of the list names a past time, read in the source text: ayer,
+// el año pasado, aquel verano, hace dos años, en 1990; `catalan` where the
+// word is translated already (before the cursor).
+bool PastTimeWordAt(long k, bool catalan) {
+  return SpanishPastWord(SourceAt(k)) || PastTimeAt(k, catalan) || AgoTimeAt(k) || SinceThenAt(k) || YearAt(k);
+}
+
 }  // namespace
+
+bool HabitNowAtCursor() {
+  long k = lspals.ipa - 1;
+  for (long n = 0; n < kPronounsBeforeVerb && k > 0 && host::InList(SourceAt(k), kSpanishWeakPronouns); ++n) --k;
+  if (k < 0 || host::LineEndAfter(k - lspals.ipa)) return false;
+  const std::string adverb = SourceAt(k);
+  if (!host::InList(adverb, kHabitAdverbs) && WordAt(k) != kOften) return false;
+  for (long back = k - 1; back >= 0; --back) {
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(WordAt(back))) ||
+        host::LineEndAfter(back - lspals.ipa))
+      break;
+    if (PastTimeWordAt(back, true)) return false;
+  }
+  const auto count = static_cast<long>(lspals.colTx.size());
+  for (long ahead = lspals.ipa + 1; ahead < count; ++ahead) {
+    if (std::ranges::binary_search(kSentenceEnds, std::string_view(WordAt(ahead)))) break;
+    if (PastTimeWordAt(ahead, false)) return false;
+    if (host::LineEndAfter(ahead - lspals.ipa)) break;
+  }
+  return true;
+}
 
 bool PastOnly(std::string_view word) { return OnlyOfTenses(word, kPastTenses); }
 

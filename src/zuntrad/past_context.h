@@ -29,6 +29,14 @@ bool PastOnly(std::string_view word);
 // set in the present, not in the story of the one before it.
 bool PresentSentenceFrom(long first);
 
+// The cursor's verb comes right after an adverb of what is done as a habit,
+// its weak pronouns aside (siempre la preparamos, normalmente cenamos, a
+// menudo hablamos), and its sentence names no past time (ayer, el año
+// pasado, aquel verano, hace dos años, en 1990): the habit is told in the
+// present, whatever past the sentence tells besides (una receta que me
+// enseñó mi madre y que siempre preparamos: que sempre preparem).
+bool HabitNowAtCursor();
+
 // The word `k` of the word list, in small letters, is pasado or pasada
 // (`catalan`: passat, passada) after a noun of a time: el sábado pasado, la
 // semana pasada, l'any passat; or a time after aquel or aquella (aquell,

@@ -449,6 +449,9 @@ bool PastSentence() {
 // the cursor are read only for such a form.  llevamos before a span of time
 // counts it up to now, whatever the sentence before tells (nos dio pena,
 // porque llevamos veinte años comprando allí: perquè portem vint anys).
+// After an adverb of a habit it stays the present where the sentence names
+// no past time (me la enseñó mi madre y siempre la preparamos: sempre la
+// preparem).
 constexpr std::string_view kLlevar = "llevar";
 
 void PastBeforePresent(zuncorr::VbLecturas& vb) {
@@ -460,6 +463,7 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
     for (std::size_t present = 0; present < past; ++present) {
       if (host::UCase(vb.pers[present]) != "PRI4" || infinitive(present) != infinitive(past)) continue;
       if (!PastSentence() && !PastAhead()) return;
+      if (HabitNowAtCursor()) return;
       if (infinitive(past) == kLlevar && SpanOfTimeAfter(lspals.ipa)) return;
       const zuncorr::VbLecturas was = vb;
       vb.CopyReading(present, was, past);

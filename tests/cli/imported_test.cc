@@ -5600,6 +5600,12 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       // ahora in the clause sets it in the present, whatever the past before
       {U8(u8"Nos peleábamos mucho, pero ahora nos llevamos muy bien."),
        U8(u8"Ens barallàvem molt, però ara ens portem molt bé.")},
+      // so does an adverb of a habit right before it, where no past time is
+      // named
+      {U8(u8"Es una receta que me enseñó mi madre y que siempre preparamos en otoño."),
+       "i que sempre preparem a la tardor."},
+      {U8(u8"Mi madre me la enseñó y normalmente la preparamos los domingos."), "normalment la preparem"},
+      {U8(u8"Siempre preparamos la salsa que nos enseñó mi abuela."), "Sempre preparem la salsa"},
       // The rest of the sentence: a past time, a form that is only a past.
       {"Llegamos ayer.", "Vam arribar ahir."},
       {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
