@@ -423,6 +423,13 @@ bool DayTold() {
   if (p1 == "por") return p2 == "la" || (!host::LineEndAfter(1) && host::InList(p2, kReasonsOfANotice));
   if (p1 == "al") return p2 == "mediodía";
   if (p1 == "para") return !host::LineEndAfter(1) && TrEsVbInf(p2);
+  // where or with whom it happens, after en or con (se jugará el sábado en
+  // el campo del líder: es jugarà dissabte al camp; cenaremos el viernes con
+  // mis padres: soparem divendres amb els meus pares), but for the day a
+  // relative clause tells (el lunes en que nos conocimos, en el que)
+  if (p1 == "en" || p1 == "con")
+    return !host::LineEndAfter(1) && p2 != "que" && p2 != "cual" &&
+           (host::LineEndAfter(2) || host::LCase(zungen::PalabraEnLista(3)) != "que");
   // where one goes, a place or a person, named after a (iré el sábado a
   // Valencia: aniré dissabte a València), not what the day goes to
   // (dedicaré el sábado a estudiar)
@@ -593,6 +600,20 @@ bool VerbBeforeTheDay() {
   return false;
 }
 
+// The Catalan verbs whose object is a span of time spent on something (pasaré
+// el sábado en casa: passaré el dissabte a casa; dedicó el domingo a pintar).
+constexpr std::string_view kVerbsSpendingTheDay[] = {"aprofitar", "dedicar", "gaudir", "passar", "reservar"};
+static_assert(std::ranges::is_sorted(kVerbsSpendingTheDay));
+
+// The Catalan word before the article is a form of a verb that spends the
+// day: the day is its object, with its article.
+bool SpendsTheDay() {
+  zungen::ByRef reading;
+  reading.a({"", 0, 0, 0, ""});
+  if (TrEsVbVal(zungl.paldic(-2), reading) != SI) return false;
+  return host::InList(host::LCase(reading.Unpack<5>()[4].TextOr()), kVerbsSpendingTheDay);
+}
+
 // The Catalan word before "del" and a weekday bounds a time: abans, després
 // (antes del viernes: abans de divendres).
 bool BoundsATime() {
@@ -650,6 +671,7 @@ bool TrReLunesEtc() {
   // third person singular, where the day is mostly the subject (el lunes es
   // festivo), the article stays.
   if (!FromTheDay() && (!VerbBeforeTheDay() || !DayTold()) && !DatesTheVerbAfter()) return NO;
+  if (SpendsTheDay()) return NO;
   // An article that opened the sentence passes its capital on (El sábado
   // celebramos: Dissabte celebrem).
   const bool capital = zuncorr::VerMayuscula(zungl.paltext(-1)) == host::TL_PRIMERAMAYUS;

@@ -7993,6 +7993,13 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Hablaré con ella el jueves."), U8(u8"Parlaré amb ella dijous.")},
       // or the named place or person one goes to after it
       {U8(u8"Llegará el lunes a Madrid."), U8(u8"Arribarà dilluns a Madrid.")},
+      // or where or with whom it happens after en or con, but in a relative
+      // clause
+      {U8(u8"El partido se jugará el sábado en el campo del líder."), U8(u8"El partit es jugarà dissabte al camp del líder.")},
+      {"Cenaremos el viernes con mis padres.", "Soparem divendres amb els meus pares."},
+      {U8(u8"Nos vemos el lunes en la oficina."), U8(u8"Ens veiem dilluns a l'oficina.")},
+      // the day a verb spends keeps its article: its object
+      {U8(u8"Pasaré el sábado."), U8(u8"Passaré el dissabte.")},
       // or after estar and its predicate, which keeps the subject's number
       {U8(u8"Estarán listos el viernes."), "Estaran llestos divendres."},
       {U8(u8"Los niños estaban contentos el sábado."), "Els nens estaven contents dissabte."},
