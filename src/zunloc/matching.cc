@@ -36,6 +36,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rules_demonstratives.h"
 #include "zuntrad/target_choice.h"
+#include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -756,6 +757,27 @@ std::string InTheVarietysForms(const std::string& translation, std::string_view 
   return out;
 }
 
+// A phrase that opens with a first person plural of the present that is
+// also the simple past of its verb (echamos de menos: trobem a faltar) is
+// written in the past where its sentence is set in the past, as the verb
+// alone is (ayer echamos de menos a Juan: ahir vam trobar a faltar Juan).
+// `source` is the phrase's first word in the text.
+std::string InTheTenseOfItsSentence(const std::string& translation, std::string_view source) {
+  if (!source.ends_with("mos") || !zuntrad::ReadsAsTheSimplePast(source)) return translation;
+  const std::size_t end = translation.find(' ');
+  zungen::ByRef reading;
+  if (!ConjugatedVerb(translation.substr(0, end), true, reading)) return translation;
+  // The first plural of the present, which the subjunctive and the command
+  // share (trobem).
+  const auto values = reading.Unpack<5>();
+  if (const std::string code = host::UCase(values[0].TextOr());
+      !code.starts_with("PRI4") && !code.starts_with("PRS4") && !code.starts_with("IMP4"))
+    return translation;
+  const std::string past = zuntrad::TrDamePersVb(values[4].TextOr(), "PPS4");
+  if (past.empty()) return translation;
+  return end == std::string::npos ? past : past + translation.substr(end);
+}
+
 // A translation that ends in per before the infinitive its pattern asks
 // for after it says what that is for: outside the central variety per a
 // (algo de beber: alguna cosa per beure -> alguna cosa per a beure), as
@@ -1013,6 +1035,7 @@ bool TryTranslation(const host::locfrase& e, Readings& readings, Spans& spans, s
   translation = InTheOptionsDemonstratives(translation, span.text);
   translation = InTheSecondRenderings(translation, span.text);
   translation = InTheVarietysForms(translation, host::LCase(span.text));
+  translation = InTheTenseOfItsSentence(translation, host::LCase(span.text.substr(0, span.text.find(' '))));
   translation = PurposeBeforeTheInfinitive(translation, e);
   Substitute(with_article, Recase(span.text, translation, host::Trim(source.words)));
   return true;

@@ -72,6 +72,12 @@ std::string NeuterGroupAfter(std::string_view group, std::string_view verb);
 // their infinitives in order; SI when one of them wrote the word.
 bool VerbRuleReading();
 
+// The Spanish form `spanish` at the cursor, first read as a first person
+// plural of the present that is also the simple past of its verb
+// (echamos, llegamos), is the past in the cursor's sentence, as the
+// conjugated verb's translation reads it (ayer echamos de menos a Juan).
+bool ReadsAsTheSimplePast(std::string_view spanish);
+
 // Stands roriflex and rmetabas on a source form `pronoun` whose first target
 // lemma is a pronoun or a determiner.  A form can have several source entries
 // ("la" the article and "la" the pronoun): each entry under the form is tried

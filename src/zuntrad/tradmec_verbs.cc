@@ -473,6 +473,13 @@ void PastBeforePresent(zuncorr::VbLecturas& vb) {
   }
 }
 
+bool ReadsAsTheSimplePast(std::string_view spanish) {
+  zuncorr::VbLecturas vb;
+  if (zuncorr::CoAnalizaVb(kSpanishModels, spanish, vb) != SI || host::UCase(vb.pers[0]) != "PRI4") return false;
+  PastBeforePresent(vb);
+  return host::UCase(vb.pers[0]) == "PPS4";
+}
+
 namespace {
 
 // Spanish verbs whose forms are also the forms of a far commoner verb (vengo,

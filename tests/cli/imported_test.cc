@@ -5606,6 +5606,9 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
        "i que sempre preparem a la tardor."},
       {U8(u8"Mi madre me la enseñó y normalmente la preparamos los domingos."), "normalment la preparem"},
       {U8(u8"Siempre preparamos la salsa que nos enseñó mi abuela."), "Sempre preparem la salsa"},
+      // a set phrase the form opens is in the past as the verb alone is
+      {"Ayer echamos de menos a Juan.", "Ahir vam trobar a faltar"},
+      {"El desayuno era variado, aunque echamos de menos la fruta.", "encara que vam trobar a faltar la fruita."},
       // The rest of the sentence: a past time, a form that is only a past.
       {"Llegamos ayer.", "Vam arribar ahir."},
       {"Cuando llegamos a casa, comimos.", "Quan vam arribar a casa, vam menjar."},
