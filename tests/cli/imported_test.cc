@@ -5608,6 +5608,7 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Siempre preparamos la salsa que nos enseñó mi abuela."), "Sempre preparem la salsa"},
       // a set phrase the form opens is in the past as the verb alone is
       {"Ayer echamos de menos a Juan.", "Ahir vam trobar a faltar"},
+      {U8(u8"Ayer no le prestamos atención."), "Ahir no li vam parar esment."},
       {"El desayuno era variado, aunque echamos de menos la fruta.", "encara que vam trobar a faltar la fruita."},
       // The rest of the sentence: a past time, a form that is only a past.
       {"Llegamos ayer.", "Vam arribar ahir."},
@@ -8198,7 +8199,7 @@ TEST(ImportedTablesTest, LeForAPersonAsTheDirectObjectIsEl) {
       {U8(u8"Encendí la televisión, aunque no le presté atención."),
        U8(u8"Vaig encendre la televisió, encara que no hi vaig parar esment.")},
       {U8(u8"El ruido era fuerte, pero no le prestamos atención."),
-       U8(u8"El soroll era fort, però no hi parem esment.")},
+       U8(u8"El soroll era fort, però no hi vam parar esment.")},  // the past of its sentence
       {U8(u8"No le prestó atención al problema."), "No hi va parar esment al problema."},
       {U8(u8"No le prestó atención a su hijo."), "No li va parar esment al seu fill."},
       {U8(u8"No le prestó atención a Juan."), "No li va parar esment a Juan."},
