@@ -266,10 +266,13 @@ constexpr std::string_view kSingling[] = {"anterior", "mejor",   "mismo",   "peo
 static_assert(std::ranges::is_sorted(kSingling));
 
 // lo difícil que es -> com es de difícil (the words after "com" are
-// translated by the next steps).
+// translated by the next steps).  lo mucho que before its verb group is how
+// much, quant, with the verb left where it stands (me habló de lo mucho que
+// había cambiado: em va parlar de quant havia canviat).
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (!f.eslo) return NO;
-  if (f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
+  const bool much = zungl.paldic(1) == "mucho";
+  if (!much && f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
   if (host::InListLowered(zungl.paldic(1), kSingling)) return NO;
   if (zungl.paldic(2) != "que") return NO;
   for (const VerbGroup& g : kVerbGroups) {
@@ -279,6 +282,11 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
     bool verbs = SI;
     for (int k = first_verb; k < first_verb + g.verbs; ++k) verbs = verbs && f.vb[k];
     if (!verbs) continue;
+    r.txorig = zungl.paltext(0);
+    if (much) {
+      SetRun(2, 3, "quant");
+      return SI;
+    }
     const int last = first_verb + g.verbs - 1;
     std::string corr = "com";
     for (int k = 3; k <= last; ++k) corr += " " + zungen::Palabra(k);

@@ -4089,6 +4089,9 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       {U8(u8"Lo último que ha borrado."), U8(u8"L'últim que ha esborrat.\n")},
       {"Lo primero que hace.", "El primer que fa.\n"},
       {U8(u8"Lo difícil que es."), U8(u8"Com és de difícil.\n")},
+      // lo mucho que is how much, quant, the verb left in its place
+      {U8(u8"Me habló de lo mucho que había cambiado su vida."), U8(u8"Em va parlar de quant havia canviat la seva vida.\n")},
+      {"Lo mucho que trabaja le ha servido.", "Quant treballa li ha servit.\n"},
       // lo bajo, lo alto and de, the subject of a verb after: the part of
       // the thing, no pronoun and bajar
       {U8(u8"Lo bajo de la puerta está roto."), U8(u8"El capdavall de la porta està trencat.\n")},
