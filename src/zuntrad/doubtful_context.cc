@@ -277,9 +277,11 @@ bool ModalBeforeSourceInfinitive() {
 
 // The Spanish words that open a clause, before its verb: the conjunctions
 // and relatives (cuando paso por aquí: quan passo per aquí; ¿dónde paso la
-// noche?: on passo la nit?; una URL que apunte: que apunti).  The
-// interrogative qué is left out: qué paso sigue asks for a noun.
-constexpr std::string_view kClauseOpeners[] = {"cuando", "cuándo", "donde", "dónde", "que"};
+// noche?: on passo la nit?; una URL que apunte: que apunti; la empresa para
+// la cual trabajo: per a la qual treballo; la persona con quien trabajo).
+// The interrogative qué is left out: qué paso sigue asks for a noun.
+constexpr std::string_view kClauseOpeners[] = {"cual",  "cuales", "cuando", "cuándo", "donde",
+                                               "dónde", "que",    "quien",  "quienes"};
 static_assert(std::ranges::is_sorted(kClauseOpeners));
 // The words after which que compares (mejor que nombres: millor que noms).
 constexpr std::string_view kComparatives[] = {"antes", "mayor", "mejor", "menor", "menos", "más", "peor"};

@@ -5320,6 +5320,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"¿Dónde paso la noche?"), "", "On passo la nit?"},
       {U8(u8"Cuando paso por aquí, siempre paso a verte."), "", U8(u8"Quan passo per aquí, sempre passo")},
       {"No paso.", "", "No passo."},
+      // and after the relatives cual and quien after their preposition
+      {"La empresa para la cual trabajo es grande.", "", U8(u8"L'empresa per a la qual treballo és gran.")},
+      {U8(u8"La persona con quien trabajo es simpática."), "", "amb qui treballo"},
+      {"Los amigos con quienes paso el verano.", "", "amb qui passo l'estiu."},
       {U8(u8"Después levante el coche con el gato."), "", U8(u8"Després aixequi el cotxe")},  // an adverb of order
       {"Primero corte la cebolla.", "", "Primer talli la ceba."},
       {U8(u8"Después de la cena."), "", U8(u8"Després del sopar.")},
