@@ -879,8 +879,15 @@ bool AgreeWithNoun(long subject) {
     // The Spanish noun before de tells its gender, or its Catalan noun has
     // another number, which the verb shows (el postre de la abuela llegó
     // frío: les postres de l'àvia van arribar fredes).
-    const auto head_tells = [](long at) {
-      return OfOneSourceGender(at) || SourceOfAnotherNumber(at, zuntrad::TrPartVal(NounAt(at), 0).flexio);
+    // So does a Spanish noun of both genders whose article gives it the one
+    // the predicate shows, where the Catalan noun has the other (la web del
+    // ayuntamiento está caída: el web de l'ajuntament està caigut).
+    const auto article_of_another_gender = [](long at) {
+      return ArticleOfAnotherGender(at, zuntrad::TrPartVal(NounAt(at), 0).flexio);
+    };
+    const auto head_tells = [&](long at) {
+      return OfOneSourceGender(at) || SourceOfAnotherNumber(at, zuntrad::TrPartVal(NounAt(at), 0).flexio) ||
+             article_of_another_gender(at);
     };
     // So where it has the number of the noun before de and another than the
     // complement's (el análisis de los datos es correcto: l'anàlisi de les
@@ -893,10 +900,12 @@ bool AgreeWithNoun(long subject) {
     // either Catalan noun has another gender or number than its Spanish one:
     // the subject is the noun before de, which the first pass could not tell
     // (el postre del día es casero: les postres del dia són casolanes; el
-    // precio del postre es alto: el preu de les postres és alt).
-    const auto changed_in_catalan = [](long at) {
+    // precio del postre es alto: el preu de les postres és alt), the
+    // gender its Spanish article gives it too (la web de la universidad
+    // está actualizada: el web de la universitat està actualitzat).
+    const auto changed_in_catalan = [&](long at) {
       const int flexio = zuntrad::TrPartVal(NounAt(at), 0).flexio;
-      return SourceOfAnotherNumber(at, flexio) || SourceOfAnotherGender(at, flexio);
+      return SourceOfAnotherNumber(at, flexio) || SourceOfAnotherGender(at, flexio) || article_of_another_gender(at);
     };
     // The noun's determiner holds its inflection: one that says another
     // gender than the dictionary (la post de fusta) leaves it to the first

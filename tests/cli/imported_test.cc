@@ -1752,6 +1752,11 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // a predicate of the gender of the noun before de, not of its
       // complement's, is that noun's
       {U8(u8"La señal de tráfico quedó doblada."), {U8(u8"El senyal de trànsit va quedar doblegat.")}},
+      // so is one of the gender the Spanish article gives a noun of both,
+      // where the Catalan noun has the other, whichever gender the
+      // complement has
+      {U8(u8"La web del ayuntamiento está caída."), {U8(u8"El web de l'ajuntament està caigut.")}},
+      {U8(u8"La web de la universidad está actualizada."), {U8(u8"El web de la universitat està actualitzat.")}},
       // a complement with no article names what the head is made of: the
       // predicate is the head's, but a quantity's complement is what agrees
       {U8(u8"Esta vasija de cerámica fue encontrada en 1952."), {U8(u8"Aquest atuell de ceràmica va ser trobat el 1952.")}},
