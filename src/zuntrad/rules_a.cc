@@ -23,6 +23,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/kept_rset.h"
 #include "zungen/rows.h"
 #include "zungen/run_cache.h"
 #include "zungen/rule_tables.h"
@@ -556,17 +557,63 @@ bool IsName(long k) {
   return written != host::LCase(written) && LowClass(TrPartVal(written, 0)) == host::PART_NOMPR;
 }
 
+// The masculine and the feminine of one number of a noun.
+struct GenderPair {
+  int masculine, feminine;
+};
+constexpr GenderPair kGenderPairs[] = {{host::FLX_MSIN, host::FLX_FSIN}, {host::FLX_MPLU, host::FLX_FPLU}};
+
+// The Catalan form `word` is a form of a noun whose masculine and feminine
+// of its number are spelt apart (dependent, dependenta; amic, amiga; not
+// estudiant, of one form for both), whatever the word's first reading (the
+// adjective dependent): a noun of a person, or of an animal, which the rules
+// of a person take as one.
+bool NounWithGendersSpeltApart(std::string_view word) {
+  zungen::KeptRSet kept_forms("NounWithGendersSpeltApart forms", zungl.bd_metaflex_Veu);
+  zungen::RSet& forms = *kept_forms;
+  zungen::KeptRSet kept_lemmas("NounWithGendersSpeltApart lemmas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemmas = *kept_lemmas;
+  zungen::KeptRSet kept_inflections("NounWithGendersSpeltApart inflections", zungl.bd_metaflex_IdMetaFlex);
+  zungen::RSet& inflections = *kept_inflections;
+  for (forms.Seek({word}); Found(forms) && !forms.eof && zungen::TextIs(forms, "Veu", word); forms.MoveNext()) {
+    const host::Value lemma = forms("IdMeta");
+    lemmas.Seek({lemma});
+    if (!Found(lemmas) || (Int(lemmas, "Part") & 255) != host::PART_SUBS) continue;
+    const int flexio = static_cast<int>(Int(forms, "Flexio"));
+    const auto pair = std::ranges::find_if(
+        kGenderPairs, [flexio](const GenderPair& p) { return p.masculine == flexio || p.feminine == flexio; });
+    if (pair == std::end(kGenderPairs)) continue;
+    const int other = flexio == pair->masculine ? pair->feminine : pair->masculine;
+    inflections.Seek({lemma, other});
+    if (Found(inflections) && inflections("IdMeta") == lemma && Int(inflections, "Flexio") == other &&
+        !zungen::TextIs(inflections, "Veu", word))
+      return true;
+  }
+  return false;
+}
+
 // The Catalan word `k` places back is a noun of a person that is an
-// adjective too, after an article, a determiner or a possessive: the noun,
-// which the reading of the word by its neighbours misses where the
-// possessive, or the Spanish word after it, spells a Catalan noun as well
-// (el seu germà, al que; el amigo con el que: con, a cone).
+// adjective too, or a noun whose genders are spelt apart, after an article,
+// a determiner or a possessive: the noun, which the reading of the word by
+// its neighbours misses where the possessive, or the Spanish word after it,
+// spells a Catalan noun as well (el seu germà, al que; el amigo con el que:
+// con, a cone), or where the word's first reading is an adjective (el
+// dependiente con el que: el dependent amb qui).
 bool PersonAfterADeterminer(long k) {
-  if (TrPartVal(zungl.paldic(k), 0).part != host::PART_SADJPERS) return false;
-  if (host::LCase(zungl.paltext(k)).starts_with("l'")) return true;  // the article elided onto it
-  const std::string before = Word(k - 1);
-  return host::InList(before, zuncorr::kPosesivos) || TrEsArtDetVal(before) ||
-         LowClass(TrPartVal(before, 0)) == host::PART_DET;
+  const PartFlexio reading = TrPartVal(zungl.paldic(k), 0);
+  const bool noun_or_adjective = reading.part == host::PART_SADJPERS;
+  // The first reading of any other noun of a person is a noun or an
+  // adjective.
+  const int part = LowClass(reading);
+  if (!noun_or_adjective && part != host::PART_SUBS && part != host::PART_ADJ && part != host::PART_SUBSADJ)
+    return false;
+  bool after_determiner = host::LCase(zungl.paltext(k)).starts_with("l'");  // the article elided onto it
+  if (!after_determiner) {
+    const std::string before = Word(k - 1);
+    after_determiner = host::InList(before, zuncorr::kPosesivos) || TrEsArtDetVal(before) ||
+                       LowClass(TrPartVal(before, 0)) == host::PART_DET;
+  }
+  return after_determiner && (noun_or_adjective || NounWithGendersSpeltApart(zungl.paldic(k)));
 }
 
 // A person just before, or before a comma or a parenthesis: el niño, a

@@ -3555,6 +3555,12 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {"Es el amigo con el que vivo.", U8(u8"És l'amic amb qui visc.\n")},
       {"La chica con la que sale.", "La noia amb qui surt.\n"},
       {"Juan, con el que trabajo, vino ayer.", "Juan, amb qui treballo, va venir ahir.\n"},
+      // so after those who serve one and those one knows or does not, nouns
+      // of a person that may be adjectives too
+      {U8(u8"El dependiente con el que hablé."), "El dependent amb qui vaig parlar.\n"},
+      {U8(u8"La recepcionista con la que hablé."), "La recepcionista amb qui vaig parlar.\n"},
+      {U8(u8"Es el desconocido del que te hablé."), U8(u8"És el desconegut de qui et vaig parlar.\n")},
+      {"El ayudante con el que trabajo.", "L'ajudant amb qui treballo.\n"},
       // and after a person an adjective follows
       {"Es un vecino amable con el que hablo.", U8(u8"És un veí amable amb qui parlo.\n")},
       {U8(u8"Es el chico guapo del que te hablé."), U8(u8"És el noi maco de qui et vaig parlar.\n")},
