@@ -28,6 +28,12 @@ void DicValAnadir(std::string_view, const RSet& rbas, const RSet& rval) {
   z.colval.insert_or_assign(key, std::pair(std::move(lemma), std::move(form)));
 }
 
+void DicValOlvidar(std::string_view pal) {
+  host::Zungl& z = host::zungl;
+  if (z.colval.empty()) return;  // the checker's runs keep none
+  if (const auto it = z.colval.find(pal); it != z.colval.end()) z.colval.erase(it);
+}
+
 bool ChosenUnderOneLemma(std::string_view pal) { return !host::zungl.colval_mixed.contains(pal); }
 
 namespace {

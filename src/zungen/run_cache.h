@@ -20,6 +20,13 @@ namespace zungen {
 // list throws host::IndexError.
 void DicValAnadir(std::string_view pal, const RSet& rbas, const RSet& rval);
 
+// Forgets what was kept for the word `pal` (its dictionary form): a set
+// phrase wrote it, choosing no lemma, so what the run chose for the word
+// elsewhere is no choice of this occurrence (la luz del sol ... apaga la
+// luz: el llum, the lamp, where la llum, the light, is feminine), and the
+// words around it tell its inflection.
+void DicValOlvidar(std::string_view pal);
+
 // False when the run translated `pal` under two lemmas or more (estat: the
 // noun, and the participle of ser): what is kept for it is the lemma of the
 // last one, which a question about another occurrence must not take for its

@@ -26,6 +26,8 @@
 #include "zuncorr/word_forms.h"
 #include "zungen/cursor.h"
 #include "zungen/frame.h"
+#include "zungen/rows.h"
+#include "zungen/run_cache.h"
 #include "zunloc/bindings.h"
 #include "zunloc/phrase_text.h"
 #include "zunloc/replacement.h"
@@ -568,7 +570,18 @@ void Substitute(const Span& span, const std::string& translation) {
     const long blank = zungen::InStr(rest, " ", 1);
     const std::string word = blank == 0 ? rest : rest.substr(0, static_cast<std::size_t>(blank - 1));
     rest = blank == 0 ? "" : rest.substr(static_cast<std::size_t>(blank));
-    if (!word.empty()) late.Tr3ALista(word);
+    if (word.empty()) continue;
+    late.Tr3ALista(word);
+    // A noun it wrote stands for no lemma the first pass chose (el llum,
+    // whatever the run chose for llum elsewhere).
+    const std::string low = host::LCase(word);
+    const std::size_t apostrophe = low.find('\'');
+    const std::string key = apostrophe == std::string::npos ? low : low.substr(apostrophe + 1);
+    if (const zungen::ChosenRows chosen = zungen::DicValRows(key);
+        chosen.found && chosen.rbas != nullptr && !chosen.rbas->noesta) {
+      const long part = zungen::Int(*chosen.rbas, "Part") & 255;
+      if (part == host::PART_SUBS || part == host::PART_SUBSADJ) zungen::DicValOlvidar(key);
+    }
   }
   // The replacement now takes the span's records and the records it added
   // (the host may have split a word when it recomputed it).

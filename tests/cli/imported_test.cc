@@ -5292,7 +5292,7 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       // and after the comma that closes a clause opening the sentence, the
       // first command of the main clause, alone or coordinated
       {"Antes de salir, cierre la ventana.", "", "Abans de sortir, tanqui la finestra."},
-      {"Cuando termine, apague la luz y cierre la puerta.", "", "Quan acabi, apagui la llum i tanqui la porta."},
+      {"Cuando termine, apague la luz y cierre la puerta.", "", "Quan acabi, apagui el llum i tanqui la porta."},
       // or after an adverb of the order of the steps and its comma
       {"Primero, saque la bandeja.", "", "Primer, tregui la safata."},
       {"Finalmente, cierre la tapa.", "", "Finalment, tanqui la tapa."},
@@ -5887,6 +5887,12 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", "Nunca da su brazo a torcer.", {U8(u8"el braç a tòrcer.")}},
       {"translate es-ca", U8(u8"El árbol fue alcanzado por un rayo."), {"tocat per un llamp."}},
       {"translate es-ca", U8(u8"Cayó un rayo. Un rayo de luz."), {"Va caure un llamp. Un raig de llum."}},
+      // the lights one switches on and off are lamps, el llum, whatever the
+      // run chose for the light itself before
+      {"translate es-ca", "Apaga las luces.", {"Apaga els llums."}},
+      {"translate es-ca", U8(u8"Encendió la luz de la cocina."), {"Va encendre el llum de la cuina."}},
+      {"translate es-ca", U8(u8"Apagué todas las luces."), {"Vaig apagar tots els llums."}},
+      {"translate es-ca", "Veo la luz. Apaga la luz.", {"Veig la llum. Apaga el llum."}},
       // a por: a buscar, with the pronoun joined and the article apart
       {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
       {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
