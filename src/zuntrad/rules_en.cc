@@ -29,6 +29,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_noun_choice.h"
 #include "zuntrad/rules_prepositions.h"
@@ -54,13 +55,14 @@ bool NounTwoBefore() {
 }
 bool DetTwoBefore() { return LowClass(TrPartVal(zungl.paldic(-2), 0)) == host::PART_DET; }
 
-// "que" after the cursor becomes "què" in its own letter case; `drop_article`
-// first removes the article between "en" and "que".
-bool RelativeQue(bool drop_article) {
+// "que" after the cursor becomes `relative`, "què" or "qui", in its own
+// letter case; `drop_article` first removes the article between "en" and
+// "que".
+bool RelativeQue(bool drop_article, std::string_view relative = "què") {
   zungen::DamePalabra(1);
   if (drop_article) zungen::ModificaPalabra("", host::MODO_BORRAR);
   zuncorr::CoInfCompl();
-  WriteCurrent("què");
+  WriteCurrent(relative);
   return SI;
 }
 
@@ -97,6 +99,9 @@ bool EnRelative() {
     return SI;
   }
   const bool article_que = TrEsArtDet(next) == SI && zungl.paldic(2) == "que";
+  // after a person, before a comma too, the relative is qui: la chica en la
+  // que pienso -> la noia en qui penso
+  if ((article_que || next == "que") && PersonJustBefore()) return RelativeQue(article_que, "qui");
   // la casa en la que visc -> la casa en què visc
   if ((NounBefore() || DetBefore()) && article_que) return RelativeQue(true);
   // la casa gran en la que ...

@@ -6866,6 +6866,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // and after the comma of a clause that adds to the noun
       {U8(u8"Una etapa, en la que ganó."), "", U8(u8"Una etapa, en què va guanyar.")},
       {"El partido, en el que hubo goles.", "", U8(u8"El partit, en què hi va haver gols.")},
+      // after a person, before a comma too, the relative is qui
+      {"Es la chica en la que pienso.", "", U8(u8"És la noia en qui penso.")},
+      {U8(u8"Es mi hermano, en el que confío."), "", U8(u8"És el meu germà, en qui confio.")},
       // The "a" of a person after a verb of a personal object goes: a name
       // whose small letters spell a noun too (María, maría) is a name; the
       // "a" before a thing, or before que, stays.
