@@ -800,10 +800,15 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   // of a name of several words that is no conjunction (Todo Galik; not Pero
   // Windows).  The look-up goes first: most words that reach it are no
   // source-language word either, and the reading as a name asks far more.
+  // Most of them (the Catalan verb forms, which the form table does not
+  // list) the index's keys tell apart without the search, which would read
+  // the entry after the word and that entry's row; the shared record set is
+  // read after a miss only once it is sought again.
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
   const bool cifra = std::ranges::any_of(pal, [](char c) { return c >= '0' && c <= '9'; });
-  if (!cifra && SeekPalabra(origen, pal, "VeuOri") && !SeLeeComoNombre() && !PrestamoTecnico(pal)) {
+  if (!cifra && !zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, pal) && SeekPalabra(origen, pal, "VeuOri") &&
+      !SeLeeComoNombre() && !PrestamoTecnico(pal)) {
     std::string mensaje = "Castellanisme";
     const host::Value id_ori = origen("IdOri");
     zungen::KeptRSet kept_lema("CoPalReconocida lema", zungl.bd_metabas_IdOri);
