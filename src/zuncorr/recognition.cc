@@ -104,11 +104,12 @@ std::string Escrita() {
 }
 
 // Whether `pal` is a source-language form; the shared record set stands on
-// it.
+// it.  A word the form index surely lacks is not sought: the record set is
+// read after a miss only once it is sought again.
 bool FormaDeOrigen(std::string_view pal) {
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
-  return SeekPalabra(origen, pal, "VeuOri");
+  return !zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, pal) && SeekPalabra(origen, pal, "VeuOri");
 }
 
 // Whether `pal` is a form of a source-language word that is no proper noun.
@@ -204,8 +205,8 @@ bool NiDestinoNiOrigen(std::string_view pal) {
 bool SinAcento(std::string_view pal) {
   // Most variants are no word, and the indexes' keys tell so at a fraction
   // of the cost of the two searches.  The searches leave the shared record
-  // sets where the last of them left them, so the last variant, when it
-  // was passed over, is looked up after all.
+  // set of the Catalan forms where the last of them left it, so the last
+  // variant, when it was passed over, is looked up after all.
   std::string variante(pal);
   std::string ultima_pasada;
   for (std::size_t i = 0; i < variante.size(); ++i) {
