@@ -544,6 +544,17 @@ bool EmpiezaCon(std::string_view inf, std::string_view raiz) {
   return raiz.empty() || (!inf.empty() && inf.front() == raiz.front() && inf.starts_with(raiz));
 }
 
+// `final` is the infinitive ending `ti`, or `ti` with é for each è, which
+// Confirma may take: compared letter by letter, without the second text
+// written.
+bool EsTerminacion(std::string_view final, std::string_view ti) {
+  if (final.size() != ti.size()) return false;
+  if (final == ti) return true;
+  for (std::size_t i = 0; i < ti.size(); ++i)
+    if (final[i] != (ti[i] == 'è' ? 'é' : ti[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const std::string_view> infinitivos) {
@@ -563,14 +574,11 @@ bool CoPuedeSerDe(std::string_view tbv, std::string_view pal, std::span<const st
     if (std::ranges::none_of(infinitivos, [&](std::string_view inf) { return EmpiezaCon(inf, raiz); })) break;
     const auto* rows = FilasDelCorte(filas, pal, corte);
     if (rows == nullptr) continue;
-    for (const host::VerbModelRows::Ending& e : rows->rows) {
-      const std::string* ti = InfinitiveEnding(filas, e);
-      if (!ti) continue;
-      // Confirma may take the ending with é for è.
-      const std::string abierta = Reemplaza(*ti, "è", "é");
+    // The infinitive endings of the cut's rows, each once: most models of
+    // an ending share one.
+    for (const std::string* ti : InfinitiveEndings(filas, *rows))
       for (const std::string_view inf : infinitivos)
-        if (EmpiezaCon(inf, raiz) && (inf.substr(corte) == *ti || inf.substr(corte) == abierta)) return true;
-    }
+        if (EmpiezaCon(inf, raiz) && EsTerminacion(inf.substr(corte), *ti)) return true;
   }
   return false;
 }
