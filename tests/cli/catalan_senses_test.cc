@@ -345,6 +345,7 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {U8(u8"Figures que fan burla dels polítics."), U8(u8"Figuras que se burlan de los políticos.")},
       {"Van fer burla del mestre.", U8(u8"Se burlaron del maestro.")},
       {"Li agrada fer burla dels altres.", U8(u8"Le gusta burlarse de los otros.")},
+      {U8(u8"No facis burla de ningú."), "No te burles de nadie."},
       {"Seieu, si us plau.", "Sentaos, por favor."},
       {"No seguis a terra.", "No te sientes en el suelo."},
       {"El seient del cotxe.", "El asiento del coche."},  // the noun
