@@ -403,10 +403,6 @@ struct Zungl {
   // last dropped before its verb, which a quantity after the verb stands
   // for with it (en vam trobar molts: encontramos muchas, setas); 0: none.
   long tri_partitive_en = 0;
-  // The source number of the weak pronoun hi or en that translating from
-  // Catalan has last dropped before its verb, which tells that verb no
-  // command (hi afegiu la llet: añadís la leche); 0: none.
-  long tri_proclitic_dropped = 0;
   // How many words after the word the third pass is visiting the first pass
   // has written already: the words past them are still the source's, which
   // no later rule reads as Catalan (la calle es segura: the Spanish segura,

@@ -546,7 +546,6 @@ bool TriTrad(int modo) {
     _TriTrad_estado = host::TR_INICIO;
     zungl.tri_phrase_first = -1;
     zungl.tri_partitive_en = 0;
-    zungl.tri_proclitic_dropped = 0;
     _TriReVaigEtc_pasado = {};
     _TriReVaigEtc_coordinados.clear();
     _TriReHi_auxiliar = -1;

@@ -109,12 +109,6 @@ void NotePartitiveDropped() {
   zungl.tri_partitive_en = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori;
 }
 
-void NoteProcliticDropped() {
-  const long at = host::lspals.ipa;
-  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return;
-  zungl.tri_proclitic_dropped = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori;
-}
-
 bool DativeVerb(std::string_view verb) {
   return zuntrad::TrVerTipoVbCas(verb, 0, "", "", "", host::NO, host::VB_GR3_MASK, host::VB_GR3 * host::VB_OP2,
                                  host::TIPOVB_NORMAL) == host::SI;

@@ -58,11 +58,6 @@ bool OpensDe(std::string_view word);
 // verb, which stands for the noun en did (en vam trobar molts).
 void NotePartitiveDropped();
 
-// The weak pronoun hi or en at the cursor, before its verb, has no Spanish
-// word: its source number is kept in zungl.tri_proclitic_dropped, which
-// tells that verb it gives no command (hi afegiu: añadís).
-void NoteProcliticDropped();
-
 // The Catalan verb form `verb` is of a verb whose "es" before an object
 // pronoun is the dative (verb group 3, option 2: donar, dir); the "hi" of
 // n'hi with it stands for the dative li (n'hi dono dos, dona-n'hi dos: le

@@ -202,7 +202,6 @@ bool WeakPronounEn() {
   const bool speaks = infinitive == "parlar";
   const int tipoletra = zungl.infcomplact.tipoletra;
   NotePartitiveDropped();
-  NoteProcliticDropped();
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   PassCapitalOn(tipoletra);
   if (of_it) {

@@ -326,7 +326,6 @@ bool TriReHi() {
   // word shorter once hi goes.
   if (const long ser = SerOfPlaceAfterCarrier(); ser != 0)
     _TriReHi_ser_de_lloc = host::lspals.colTx[static_cast<std::size_t>(host::lspals.ipa + ser)].nordori;
-  NoteProcliticDropped();
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   // hi before a finite form of a verb of HiComplementOf is its complement,
   // which Spanish says after the verb (hi crec: creo en ello; m'hi dedico:

@@ -776,23 +776,9 @@ void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que) {
   PutFirst(vb, [&](int i) { return !vb.pers[i].starts_with(kImperative); });
 }
 
-namespace {
-
-// The weak pronouns elided against the verb after them (l'afegiu, n'afegiu).
-constexpr std::string_view kElidedProclitics[] = {"l'", "m'", "n'", "s'", "t'"};
-static_assert(std::ranges::is_sorted(kElidedProclitics));
-
-}  // namespace
-
 bool ProcliticBeforeVerb() {
-  const long at = host::lspals.ipa;
-  if (at < 0 || at >= static_cast<long>(host::lspals.colTx.size())) return false;
-  const long number = std::as_const(host::lspals.colTx)[static_cast<std::size_t>(at)].nordori;
-  if (host::zungl.tri_proclitic_dropped != 0 && number == host::zungl.tri_proclitic_dropped + 1) return true;
-  const std::string word = host::LCase(zungen::Palabra(0));
-  if (word.size() > 2 && std::ranges::binary_search(kElidedProclitics, std::string_view(word).substr(0, 2)))
-    return true;
-  return at > 0 && !host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraEnLista(-1), kSpanishWeakPronouns);
+  return host::lspals.ipa > 0 && !host::LineEndAfter(-1) &&
+         host::InListLowered(zungen::PalabraEnLista(-1), kSpanishWeakPronouns);
 }
 
 bool QueEarlierInClause() {

@@ -201,10 +201,11 @@ void NoCommandAfterQue(zuncorr::VbLecturas& vb, bool after_que);
 // question (no sé si vindria) is left alone.
 void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb);
 
-// A weak pronoun stands right before the verb at the cursor, which no
-// imperative follows (Després ho remeneu: Después lo removéis): a Spanish
-// one before it (lo, os), one elided against it (n'afegiu), or the hi or en
-// that translating dropped just before it (hi afegiu, en poseu dues).
+// A weak pronoun stands right before the verb at the cursor, Spanish by now
+// (ho remeneu: lo; l'afegiu: lo; us asseieu: os), which no imperative
+// follows (Després ho remeneu: Después lo removéis, not lo removed).  The hi
+// and en that Spanish drops leave none, and the command stays (després hi
+// aboqueu la llet: echad la leche).
 bool ProcliticBeforeVerb();
 
 // Whether a Spanish "que" stands before the word at the cursor in its

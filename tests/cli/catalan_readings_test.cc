@@ -3541,12 +3541,10 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Quan travessin el pont, que truquin.", "Cuando atraviesen el puente, que llamen."},
       {"Travessen el pont cada dia.", U8(u8"Atraviesan el puente cada día.")},
       // a weak pronoun before the verb: no command, which takes its pronouns
-      // after it; also where hi or en, which Spanish drops, or an elided
-      // pronoun stands before it
+      // after it
       {U8(u8"Després ho remeneu."), U8(u8"Después lo removéis.")},
       {U8(u8"Després us asseieu."), U8(u8"Después os sentáis.")},
-      {U8(u8"Després hi aboqueu la llet."), U8(u8"Después echáis la leche.")},
-      {U8(u8"Després n'afegiu dues."), U8(u8"Después añadís dos.")},
+      {U8(u8"Després l'afegiu a la salsa."), U8(u8"Después lo añadís a la salsa.")},
       // after such a que the Valencian subjunctive spelt as the central
       // present, not the noun of its spelling; a verb of tu after que has
       // an object, no subject, after it
