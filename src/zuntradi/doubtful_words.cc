@@ -636,7 +636,7 @@ bool TriRePalDu() {
   if (((GivesCommand() || Forbids() || SubjunctiveAfterQue()) && ReadsAsPluralImperative(key) &&
        !NounBeforeItsAdjective()) ||
       (Forbids() && ReadsAsSubjunctiveOfTu(key)) ||
-      PresentAfterAskingQue(key) || ParticipleAfterCopula() ||
+      PresentAfterAskingQue(key) || ParticipleAfterCopula() || ParticipleAfterItsNoun() ||
       PronounBeforeVerb(zungen::PalabraOri(-1), 0) || VerbAfterArticleAndPossessive() ||
       PastSubjunctiveAfterQueOrSi() || IndicativeAfterSi() ||
       CommandOfTuBeforeItsObject(key) || SerAfterWhere(key) || SendsOut() || DoubtOpeningBeforeSubjunctive(key) ||

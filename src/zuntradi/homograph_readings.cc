@@ -1172,6 +1172,55 @@ bool ParticipleAfterCopula() {
 
 namespace {
 
+// The participles that agree with a noun of each gender and number other
+// than the masculine singular, whose forms spell nouns of their own far too
+// often (el fet, al meu costat), with the inflection of that noun
+// (trobades: les monedes; descobertes: les restes).
+struct ParticipleInflection {
+  std::string_view persona;
+  int flexio;
+};
+constexpr ParticipleInflection kParticipleInflections[] = {
+    {"PART2", host::FLX_FSIN}, {"PART3", host::FLX_MPLU}, {"PART4", host::FLX_FPLU}};
+static_assert(std::ranges::is_sorted(kParticipleInflections, {}, &ParticipleInflection::persona));
+
+// The Catalan prepositions, and their contractions with the article, that
+// open the complement of where, how or by whom a thing was done (trobades a
+// les excavacions, escrites pel rei, fetes amb farina); not de, which joins
+// a noun to a noun as well (les trobades de joves).
+constexpr std::string_view kComplementsOfTheDeed[] = {"a",   "al",  "als", "amb",   "des",  "durant",
+                                                      "en",  "pel", "pels", "per", "sense", "sobre"};
+static_assert(std::ranges::is_sorted(kComplementsOfTheDeed));
+
+// The class and inflection of the Catalan source of the word `k` places
+// from the cursor, Spanish by now, its elided article gone.
+zuntrad::PartFlexio SourceWordAt(long k) {
+  std::string word = host::LCase(zungen::PalabraOri(k));
+  if (word.starts_with("l'")) word.erase(0, 2);
+  if (word.empty()) return {};
+  return zuntrad::TrPart(word, 0);
+}
+
+}  // namespace
+
+bool ParticipleAfterItsNoun() {
+  if (!host::InListLowered(zungl.paldic(1), kComplementsOfTheDeed) || host::LineEndAfter(-1)) return false;
+  if (Low(CatalanClass(zungl.paldic(0))) != host::PART_SUBS) return false;
+  const VerbReading participle = CatalanVerb(zungl.paldic(0));
+  const auto row = std::ranges::lower_bound(kParticipleInflections, std::string_view(participle.persona), {},
+                                            &ParticipleInflection::persona);
+  if (!participle.verb || row == std::end(kParticipleInflections) || row->persona != participle.persona) return false;
+  // The noun right before, or its adjective after it (monedes romanes
+  // trobades); a determiner before the word makes it the noun (la meva
+  // trobada, dues trobades).
+  const zuntrad::PartFlexio before = SourceWordAt(-1);
+  if (before.flexio != row->flexio) return false;
+  if (Low(before.part) == host::PART_SUBS || Low(before.part) == host::PART_SUBSADJ) return true;
+  return Low(before.part) == host::PART_ADJ && !host::LineEndAfter(-2) && Low(SourceWordAt(-2).part) == host::PART_SUBS;
+}
+
+namespace {
+
 // The Spanish verbs of a progressive, which take a gerund after them (está
 // mejorando, ha ido mejorando, sigue creciendo).
 constexpr std::string_view kProgressives[] = {"andar", "continuar", "estar", "ir", "llevar", "seguir", "venir"};

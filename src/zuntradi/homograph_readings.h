@@ -236,6 +236,13 @@ bool ModalBeforeInfinitive(std::string_view verb);
 // sea pase).
 bool ParticipleAfterCopula();
 
+// The word at the cursor reads as a Catalan participle where its
+// dictionary's first entry is a noun, right after a noun or an adjective of
+// its gender and number, which it tells something of (monedes romanes
+// trobades a les excavacions: monedas romanas encontradas, not encuentros;
+// les restes descobertes a la cova: los restos descubiertos).
+bool ParticipleAfterItsNoun();
+
 // The word at the cursor reads as a Catalan gerund and follows a Spanish
 // form of a verb of the progressive (estar, ir, seguir...): the gerund,
 // where its dictionary's entry is a noun or an adjective of its spelling

@@ -234,7 +234,8 @@ LookUp TradMecTradiLookUp(bool LlDesdeRegla, bool esvb, bool others) {
     // asked only of a form the dictionary holds: one it lacks goes on as a
     // verb form in any case.
     const auto verb = [&] {
-      return esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || GerundOfProgressive() ||
+      return esvb || TriEsPasadoPerifrastico() || ParticipleAfterCopula() || ParticipleAfterItsNoun() ||
+             GerundOfProgressive() ||
              PronounBeforeVerb(zungen::PalabraOri(-1), 0) || BalearicFirstPersonAfterPronoun(pal) ||
              FirstPersonAfterMe(pal) || ValencianFirstPersonAfterJo(pal) || PastSubjunctiveAfterQueOrSi() ||
              IndicativeAfterSi() || CommandOfTuBeforeItsObject(pal) || PresentAfterAskingQue(pal) ||

@@ -1441,6 +1441,10 @@ TEST(CatalanSensesTest, HomographsReadByTheirNeighbours) {
       {U8(u8"Les línies ratllades no compten."), U8(u8"Las líneas rayadas no cuentan.")},
       {"Una fulla ratllada.", "Una hoja rayada."},
       {"La ratllada es veu molt.", "La tachadura se ve mucho."},
+      // a participle after its noun, before where or by whom the thing was
+      // done, is no noun it spells
+      {"Monedes romanes trobades a les excavacions.", "Monedas romanas encontradas en las excavaciones."},
+      {"Les restes descobertes a la cova.", "Los restos descubiertos en la cueva."},
       {U8(u8"Afegiu-hi ametlla mòlta."), U8(u8"Añadid almendra molida.")},
       {U8(u8"La mòlta del gra."), "La molienda del grano."},
       {"La seu de l'empresa.", "La sede de la empresa."},
