@@ -172,7 +172,10 @@ void Tr2iParaInfinitivo() {
 }
 
 void Tr2iDeInfinitivo() {
-  if (zungl.paldic(-1) != kDe || zuntradi::SpanishVerb(zungl.paldic(0)).persona != host::VB_INF) return;
+  // The infinitive may carry its weak pronouns (he provat de convertir-los:
+  // he probado a convertirlos).
+  if (zungl.paldic(-1) != kDe || zuntradi::SpanishVerbAndPronouns(zungl.paldic(0)).verb.persona != host::VB_INF)
+    return;
   const zuntradi::VerbReading verb = zuntradi::SpanishVerb(host::LCase(zungl.paldic(-2)));
   // A noun of the verb's spelling after its determiner (el intento de
   // eliminar) keeps its de.

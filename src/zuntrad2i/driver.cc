@@ -101,6 +101,9 @@ void Trad2i() {
   Tr2iGeneroPronombre(verb);
   Tr2iGeneroOtro();
   Tr2iSinSeImpersonal();
+  // An infinitive with its weak pronouns joined reads as no verb form: after
+  // de it is asked here (he provat de convertir-los: a convertirlos).
+  if (!verb && zungl.paldic(-1) == "de") Tr2iDeInfinitivo();
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iCuantificadorDe();

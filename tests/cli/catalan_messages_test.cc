@@ -125,6 +125,9 @@ TEST(CatalanMessagesTest, TheDeThatSpanishWritesOnce) {
       {"Proveu de sortir.", "Probad a salir."},
       {"Proveu d'establir la variable.", "Probad a establecer la variable."},
       {"Va decidir d'anar.", U8(u8"Decidió ir.")},
+      // so with the infinitive's pronouns joined to it
+      {"He provat de convertir-los.", "He probado a convertirlos."},
+      {"Proveu de fer-ho.", "Probad a hacerlo."},
       {"He pensat de venir a veure-us.", "He pensado venir a veros."},  // pensar of what one means to do
       {"Proveu de nou.", "Probad de nuevo."},
       {"L'intent d'eliminar una nota.", "El intento de eliminar una nota."},  // the noun
