@@ -154,6 +154,14 @@ TEST(CatalanSensesTest, DavantDIsAnteBeforeADemonstrative) {
 TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
   ExpectCatalanTranslations({
       {"Posa-hi una mica de sal.", "Pon un poco de sal."},
+      // mirar de before an infinitive tries to do it
+      {U8(u8"Mirarem de trobar-hi una solució. Mireu de no fer soroll."),
+       U8(u8"Intentaremos encontrar una solución. Intentad no hacer ruido.")},
+      // a bowed head, the Middle Ages, the top of a tower, a kiss on the forehead
+      {"Van marxar del camp amb el cap cot.", "Se fueron del campo con la cabeza gacha."},
+      {U8(u8"La vida a l'edat mitjana."), "La vida en la Edad Media."},
+      {U8(u8"Des de dalt de la torre es veu tota la vall."), "Desde lo alto de la torre se ve todo el valle."},
+      {U8(u8"Em va donar un petó al front."), U8(u8"Me dio un beso en la frente.")},
       // Valencian speech: un muntó de, a muntó, un bac, de bades
       {U8(u8"Tinc un muntó de faena i n'hi havia a muntó."), U8(u8"Tengo un montón de trabajo y había a montones.")},
       {"Vaig pegar un bac i ho vaig fer de bades.", U8(u8"Pegué un batacazo y lo hice en balde.")},
