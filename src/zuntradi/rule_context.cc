@@ -700,6 +700,38 @@ constexpr std::string_view kClauseOpeningConjunctions[] = {"aunque", "cuando", "
                                                            "porque", "que",    "si", "y"};
 static_assert(std::ranges::is_sorted(kClauseOpeningConjunctions));
 
+// The Catalan word `k` places from the cursor in small letters, without a
+// weak pronoun elided onto it (s'arribarà: arribarà).
+std::string WithoutElidedPronoun(long k) {
+  std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (const std::size_t elided = word.find('\''); elided == 1) word.erase(0, 2);
+  return word;
+}
+
+// The Catalan "a" and its contractions with the article.
+constexpr std::string_view kCatalanA[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kCatalanA));
+
+// The verb of going `k` places from the cursor, or the infinitive after its
+// auxiliary, has an "a" of its own right after it: that is where it goes,
+// and the phrase set before the verb is where it happens (i a la costa
+// s'arribarà als vint-i-cinc graus: y en la costa se llegará a los
+// veinticinco grados).
+// The hours and times of day that such an "a" tells instead (arribarem a les
+// deu, a la una, al migdia), no place.
+constexpr std::string_view kHoursAfterA[] = {"1", "10", "11", "12", "2", "3", "4", "5", "6", "7", "8", "9", "cinc",
+                                             "deu", "dotze", "dues", "final", "matí", "migdia", "mitjanit", "nou",
+                                             "onze", "quatre", "set", "sis", "tres", "una", "vespre", "vuit"};
+static_assert(std::ranges::is_sorted(kHoursAfterA));
+
+bool GoesToAPlaceOfItsOwn(long k) {
+  const long after = CatalanMainVerbAt(k).infinitive == CatalanVerb(WithoutElidedPronoun(k)).infinitive ? k + 1 : k + 2;
+  if (host::LineEndAfter(after - 1) || !host::InListLowered(zungen::PalabraEnLista(after), kCatalanA)) return false;
+  const std::string next = host::LCase(zungen::PalabraEnLista(after + 1));
+  const std::string hour = next == "la" || next == "les" ? host::LCase(zungen::PalabraEnLista(after + 2)) : next;
+  return !std::ranges::binary_search(kHoursAfterA, std::string_view(hour));
+}
+
 // The word before the cursor is such a conjunction, and the clause it opens
 // has a finite verb after the phrase of "a", which is not one of going, nor
 // a dative that the phrase doubles.  With no verb after it (vam anar a
@@ -712,9 +744,9 @@ bool OpensAClauseOfBeingSomewhere() {
     if (host::LineEndAfter(k - 1)) return false;
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
-    const VerbReading verb = CatalanVerb(word);
+    const VerbReading verb = CatalanVerb(WithoutElidedPronoun(k));
     if (!verb.verb || host::IsNonFinitePerson(verb.persona)) continue;
-    return !host::InList(CatalanMainVerbAt(k).infinitive, kCatalanGoingVerbs);
+    return !host::InList(CatalanMainVerbAt(k).infinitive, kCatalanGoingVerbs) || GoesToAPlaceOfItsOwn(k);
   }
   return false;
 }

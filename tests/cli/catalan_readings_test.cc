@@ -1163,6 +1163,12 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"Si a Girona plou, no sortirem."), "Si en Girona llueve, no saldremos."},
       {U8(u8"Hem tornat i a casa ens esperaven."), "Hemos vuelto y en casa nos esperaban."},
       {U8(u8"Va baixar i a la plaça es va trobar un amic."), U8(u8"Bajó y en la plaza se encontró a un amigo.")},
+      // also before a verb with a weak pronoun elided onto it, and before a
+      // verb of going whose own a says where it goes
+      {U8(u8"Però a Lleida s'està bé."), U8(u8"Pero en Lleida se está bien.")},
+      {U8(u8"Les temperatures pujaran i a la costa s'arribarà als vint graus."),
+       U8(u8"Las temperaturas subirán y en la costa se llegará a los veinte grados.")},
+      {U8(u8"Va sortir i a la costa va arribar al port."), U8(u8"Salió y en la costa llegó al puerto.")},
       {U8(u8"S'insereix on hi hagi el cursor."), U8(u8"Se inserta donde esté el cursor.")},
       {U8(u8"Torneu on hi havia les línies."), U8(u8"Volved donde estaban las líneas.")},
       // hi ha before a definite article is estar in its number: hay takes
