@@ -159,6 +159,7 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
        U8(u8"Intentaremos encontrar una solución. Intentad no hacer ruido.")},
       // a bowed head, the Middle Ages, the top of a tower, a kiss on the forehead
       {"Van marxar del camp amb el cap cot.", "Se fueron del campo con la cabeza gacha."},
+      {"De ben petita ja llegia.", U8(u8"De muy pequeña ya leía.")},
       {U8(u8"La vida a l'edat mitjana."), "La vida en la Edad Media."},
       {U8(u8"Des de dalt de la torre es veu tota la vall."), "Desde lo alto de la torre se ve todo el valle."},
       {U8(u8"Em va donar un petó al front."), U8(u8"Me dio un beso en la frente.")},
