@@ -645,6 +645,40 @@ bool TriReEnlairar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
+// The Spanish nouns of a boat, which runs aground where a thing gets stuck
+// (el vaixell s'ha encallat: el barco se ha encallado).
+constexpr std::string_view kBoats[] = {"barca", "barcas", "barco", "barcos", "buque", "buques",
+                                       "embarcaciones", "embarcación", "nave", "naves", "velero", "veleros"};
+static_assert(std::ranges::is_sorted(kBoats));
+
+bool BoatBefore(long at) {
+  for (long k = at - 1; k >= at - kAircraftReach; --k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || host::LineEndAfter(k)) return false;
+    if (std::ranges::binary_search(kBoats, std::string_view(word))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TriReEncallar(std::string_view persona, std::string_view pro) {
+  const std::string person = TriPersonaMeta(persona);
+  if (!pro.empty() || person == host::VB_INF || person == host::VB_GER) return NO;
+  // A participle has haber between the pronoun and it (s'ha encallat: se ha
+  // atascado).
+  const bool participle = person.starts_with(host::VB_PRT);
+  if (participle && SpanishVerb(host::LCase(zungl.paldic(-1))).infinitive != "haber") return NO;
+  const long at = participle ? -2 : -1;
+  if (!host::EqualIgnoringCase(zungl.paldic(at), "se") || BoatBefore(at)) return NO;
+  const std::string atascar = TriDamePersVb("atascar", person);
+  if (atascar.empty()) return NO;
+  WriteCurrent(atascar);
+  return SI;
+}
+
+namespace {
+
 // The Spanish datives of the one a thing comes to mind to.
 constexpr std::string_view kMindsComeTo[] = {"le", "les", "me", "nos", "os", "te"};
 static_assert(std::ranges::is_sorted(kMindsComeTo));

@@ -233,6 +233,13 @@ bool TriReAplegar(std::string_view persona, std::string_view pro);
 // nothing changed, elsewhere (el fum s'enlaira: el humo se eleva).
 bool TriReEnlairar(std::string_view persona, std::string_view pro);
 
+// encallar at the cursor after se is to get stuck, Spanish atascarse (el
+// portàtil s'encalla: el portátil se atasca; la porta s'ha encallat: la
+// puerta se ha atascado), but for a boat before the pronoun, which runs
+// aground, encallar (la barca es va encallar: la barca se encalló).  NO, and
+// nothing changed, elsewhere.
+bool TriReEncallar(std::string_view persona, std::string_view pro);
+
 // jeure at the cursor as an infinitive, to lie down and to go to bed as the
 // islands and Valencia say it, which Spanish says with acostarse and the
 // reflexive pronoun of the person of the verb it depends on (vull jeure

@@ -24,6 +24,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"dir", TriReDir},
     {"dormir", TriReDormir},
     {"dur", TriReDur},
+    {"encallar", TriReEncallar},
     {"engegar", TriReEngegar},
     {"enlairar", TriReEnlairar},
     {"esdevenir", TriReEsdevenir},

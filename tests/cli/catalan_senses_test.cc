@@ -350,6 +350,9 @@ TEST(CatalanSensesTest, VerbsThatSpanishSaysWithAnotherVerbOrItsPronoun) {
       {"Seiem a taula.", "Nos sentamos a la mesa."},
       {"Seurem a la primera fila.", "Nos sentaremos en la primera fila."},
       {"Ella seu sempre al mateix lloc.", "Ella se sienta siempre en el mismo lugar."},
+      // encallar-se is to get stuck, atascarse
+      {U8(u8"El portàtil s'encalla sovint i la porta s'ha encallat."),
+       U8(u8"El portátil se atasca a menudo y la puerta se ha atascado.")},
       // fer burla de is burlarse de
       {U8(u8"Figures que fan burla dels polítics."), U8(u8"Figuras que se burlan de los políticos.")},
       {"Van fer burla del mestre.", U8(u8"Se burlaron del maestro.")},
