@@ -642,8 +642,15 @@ std::optional<EntradaDeOrigen> NombreConTerminacionCatalana(const std::string& p
       espanol = pal.substr(0, pal.size() - t.catalana.size()) + std::string(t.espanola);
       break;
     }
-  if (espanol.empty() || VerMayuscula(SinParticulaElidida()) != host::TL_TODOMINUS || ComoNombreOCodigo())
-    return std::nullopt;
+  if (espanol.empty() || VerMayuscula(SinParticulaElidida()) != host::TL_TODOMINUS) return std::nullopt;
+  // Most words with such an ending are Catalan verb forms (sigui, faci),
+  // whose Spanish noun is no word: the form index's keys tell so before the
+  // far dearer question whether the word reads as a name or code.  That
+  // question leaves the record sets as they stood but for a word with
+  // hyphens, whose parts it looks up: such a word is asked it first still.
+  const bool guiones = SinParticulaElidida().find('-') != std::string_view::npos;
+  if (!guiones && zungen::IndexLacksWord(zungl.bd_oriflex_VeuOri, espanol)) return std::nullopt;
+  if (ComoNombreOCodigo()) return std::nullopt;
   RSet& origen = Shared(zungl.roriflex);
   origen.Open(zungl.bd_oriflex_VeuOri);
   if (!SeekPalabra(origen, espanol, "VeuOri")) return std::nullopt;
