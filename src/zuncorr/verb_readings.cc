@@ -27,19 +27,35 @@ std::string_view Stem(std::string_view file) {
   return file.ends_with(".db") ? file.substr(0, file.size() - 3) : file;
 }
 
-// The header's line for `tables`: their count, then each one's file and id;
-// nullopt when a handle does not tell them.
-std::optional<std::string> TablesLine(std::span<Db* const> tables) {
-  std::string line;
+// The file and id of each of `tables`, in order; nullopt when a handle does
+// not tell them.
+std::optional<std::vector<std::pair<std::string, std::string>>> FilesAndIds(std::span<Db* const> tables) {
+  std::vector<std::pair<std::string, std::string>> named;
+  named.reserve(tables.size());
   for (Db* const t : tables) {
-    const auto named = zungen::TableFileAndId(t);
-    if (!named) return std::nullopt;
+    auto one = zungen::TableFileAndId(t);
+    if (!one) return std::nullopt;
+    named.push_back(std::move(*one));
+  }
+  return named;
+}
+
+// The header's line for the tables named `named`: each one's file and id.
+std::string TablesLine(const std::vector<std::pair<std::string, std::string>>& named) {
+  std::string line;
+  for (const auto& [file, id] : named) {
     line += ' ';
-    line += named->first;
+    line += file;
     line += ' ';
-    line += named->second;
+    line += id;
   }
   return line;
+}
+
+// The name of the readings file of two tables whose files are `termin` and
+// `forms`.
+std::string ReadingsName(std::string_view termin, std::string_view forms) {
+  return std::string(Stem(termin)) + "+" + std::string(Stem(forms)) + std::string(kReadingsExtension);
 }
 
 // The pair of leading bytes of `word` as a number below kPrefixes - 1, a
@@ -61,13 +77,17 @@ std::string ReadingsFileName(Db* termin, Db* forms) {
   const auto a = zungen::TableFileAndId(termin);
   const auto b = zungen::TableFileAndId(forms);
   if (!a || !b) return {};
-  return std::string(Stem(a->first)) + "+" + std::string(Stem(b->first)) + std::string(kReadingsExtension);
+  return ReadingsName(a->first, b->first);
 }
 
 host::ReadingsFile MapReadings(std::span<Db* const> tables) {
   host::ReadingsFile file;
   if (tables.size() < 2) return file;
-  const std::string name = ReadingsFileName(tables[0], tables[1]);
+  // Each table is named once: its file and id give both the file's name and
+  // the header's line it must hold.
+  const auto named = FilesAndIds(tables);
+  if (!named) return file;
+  const std::string name = ReadingsName((*named)[0].first, (*named)[1].first);
   const char* path = nullptr;
   const char* database = nullptr;
   try {
@@ -99,8 +119,7 @@ host::ReadingsFile MapReadings(std::span<Db* const> tables) {
   if (count_end == std::string_view::npos ||
       !ReadNumber(header.substr(kOpening.size(), count_end - kOpening.size()), count))
     return file;
-  const std::optional<std::string> named = TablesLine(tables);
-  if (!named || header.substr(count_end) != *named) return file;
+  if (header.substr(count_end) != TablesLine(*named)) return file;
   const std::size_t body = eol + 1;
   if (count == 0 || (bytes - body) / 4 < count) return file;
   file.places = all.data() + body;
@@ -183,9 +202,10 @@ std::optional<std::vector<host::VerbReading>> FindReadings(const host::ReadingsF
 
 std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
                          const std::map<std::string, std::string>& entries) {
-  const std::optional<std::string> named = TablesLine(tables);
-  const std::string name = tables.size() < 2 ? std::string() : ReadingsFileName(tables[0], tables[1]);
-  if (!named || name.empty()) throw host::ValueError("the readings file's tables are not open");
+  const auto files = FilesAndIds(tables);
+  if (!files || files->size() < 2) throw host::ValueError("the readings file's tables are not open");
+  const std::string named = TablesLine(*files);
+  const std::string name = ReadingsName((*files)[0].first, (*files)[1].first);
   std::string places, text;
   std::size_t count = 0;
   // The first entry at or after each pair of leading bytes.
@@ -211,7 +231,7 @@ std::size_t WriteEntries(const std::string& folder, std::span<Db* const> tables,
   const fs::path temp = fs::path(folder) / (name + ".tmp");
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << "readings " << count << *named << '\n' << places << text;
+    out << "readings " << count << named << '\n' << places << text;
     for (const std::uint32_t first : firsts)
       for (int i = 0; i < 4; ++i) out << static_cast<char>((first >> (8 * i)) & 0xff);
     out << kPrefixMark;
