@@ -834,6 +834,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"El club va fitxar un davanter.", U8(u8"El club fichó a un delantero.")},
       {U8(u8"Van evacuar els veïns de l'edifici."), "Evacuaron a los vecinos del edificio."},
       {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
+      {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
+      {"La vaga ha afectat milers de viatgers.", "La huelga ha afectado a miles de viajeros."},  // travellers are persons
       // the verbs of a court and of a copy sent, past a complement of the
       // verb before the object
       {"Han condemnat el diputat.", "Han condenado al diputado."},
