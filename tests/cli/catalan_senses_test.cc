@@ -1831,6 +1831,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the sky a thing flies or shines in, where one goes up with a
       {"Al cel volaven les orenetes.", "En el cielo volaban las golondrinas."},
       {U8(u8"El sol brillava al cel."), U8(u8"El sol brillaba en el cielo.")},
+      // the vehicles one rides in or leaves a thing in
+      {U8(u8"Em vaig deixar el mòbil al taxi."), U8(u8"Me dejé el móvil en el taxi.")},
+      {U8(u8"Hi ha caixes al camió."), U8(u8"Hay cajas en el camión.")},
       {"Hi ha pomes a la cistella.", "Hay manzanas en la cesta."},
       {"Compra les entrades a la taquilla.", "Compra las entradas en la taquilla."},
       {U8(u8"Vés a la taquilla."), "Ve a la taquilla."},  // where one goes
