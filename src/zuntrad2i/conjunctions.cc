@@ -66,10 +66,11 @@ constexpr std::string_view kBefore = "antes";
 // adverb, not a conjunction of time (dijo después que la victoria era
 // importante; explicó antes que no vendría).
 constexpr std::string_view kSayingVerbs[] = {
-    "aclarar",  "admitir",   "afirmar",  "anunciar",  "asegurar", "comentar", "comprender", "confesar",
-    "confirmar", "contar",   "creer",    "decir",     "declarar", "descubrir", "entender",  "escribir",
-    "explicar", "indicar",   "pensar",   "reconocer", "recordar", "repetir",  "responder",  "saber",
-    "señalar",  "subrayar",  "ver"};
+    "aclarar",   "admitir",  "advertir", "afirmar",  "anunciar",  "asegurar",  "añadir",    "comentar",
+    "comprender", "confesar", "confirmar", "contar",  "creer",     "decir",     "declarar",  "descubrir",
+    "entender",  "escribir", "explicar", "indicar",  "pensar",    "precisar",  "prometer",  "reconocer",
+    "recordar",  "reiterar", "repetir",  "responder", "revelar",  "saber",     "señalar",   "subrayar",
+    "ver"};
 static_assert(std::ranges::is_sorted(kSayingVerbs));
 // How far ahead the verb of the clause after que is looked for.
 constexpr long kClauseReach = 12;
@@ -83,13 +84,13 @@ static_assert(std::ranges::is_sorted(kWeakPronouns));
 // makes the word after it a noun (la sortida del sol).
 bool OpensNounPhrase(int part) { return zuntradi::IsDeterminer(part) || (part & 255) == host::PART_CONTR; }
 
-// An article that is also a weak pronoun (el, la, els, les) stands before
-// a verb form that the word tables hold as no noun (the conjugated forms
-// are read from the verb tables alone), which makes it the pronoun (abans
-// que una patrulla el pogués aturar), not before a noun that is a verb
-// form too (la data).
-bool WeakPronounBeforeVerbOnly(std::string_view before, std::string_view word) {
-  if (!std::ranges::binary_search(kWeakPronouns, before)) return false;
+// A verb form that the word tables hold as no noun (the conjugated forms
+// are read from the verb tables alone) makes the determiner before it no
+// determiner: an article that is also a weak pronoun (el, la, els, les) is
+// the pronoun (abans que una patrulla el pogués aturar), and a quantity
+// stands for its noun (després que tots haguessin marxat); a noun that is
+// a verb form too stays the determiner's (la data).
+bool VerbOnly(std::string_view word) {
   const int part = zuntrad::TrPart(word, 0).part;
   return part == 0 || (part & host::PART_VERB) == host::PART_VERB;
 }
@@ -115,8 +116,7 @@ bool FiniteVerbAhead() {
     const bool finite = verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
                         verb.persona != host::VB_GER;
     if (finite && !after_article &&
-        (!OpensNounPhrase(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part) ||
-         WeakPronounBeforeVerbOnly(host::LCase(zungen::PalabraEnLista(k - 1)), word)))
+        (!OpensNounPhrase(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part) || VerbOnly(word)))
       return true;
     const std::string next = zungen::Palabra(k + 1);
     if (host::LineEndAfter(k) && (next.empty() || !std::islower(static_cast<unsigned char>(next.front())))) return false;
