@@ -836,6 +836,7 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
       {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
       {"La vaga ha afectat milers de viatgers.", "La huelga ha afectado a miles de viajeros."},  // travellers are persons
+      {U8(u8"Els jugadors van saludar el públic."), U8(u8"Los jugadores saludaron al público.")},  // the audience
       // the verbs of a court and of a copy sent, past a complement of the
       // verb before the object
       {"Han condemnat el diputat.", "Han condenado al diputado."},
