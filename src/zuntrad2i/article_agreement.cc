@@ -850,11 +850,13 @@ constexpr std::string_view kCoordinating[] = {"o", "y"};
 static_assert(std::ranges::is_sorted(kCoordinating));
 
 // An adjective, or a participle but for that of a copula (ha sido, which
-// links the word to its subject).
+// links the word to its subject), also one that spells an adjective (ha
+// parecido, not the adjective parecido).
 bool IsModifier(long k) {
-  if (IsAdjectiveClass(ClassOf(k) & 255)) return true;
+  const bool adjective = IsAdjectiveClass(ClassOf(k) & 255);
   const auto [person, infinitive] = VerbReading(LowWord(k));
-  return IsParticiple(person) && !std::ranges::binary_search(kCopulas, infinitive);
+  if (!IsParticiple(person)) return adjective;
+  return !std::ranges::binary_search(kCopulas, infinitive);
 }
 
 bool SourceAgrees(long noun, bool either_gender = false);

@@ -3795,6 +3795,9 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"El costum de sopar aviat és antic."), "La costumbre de cenar pronto es antigua."},
       // and past a participle after the noun
       {U8(u8"El camí especificat no és vàlid."), U8(u8"La ruta especificada no es válida.")},
+      // and after the participle of a copula that spells an adjective too (parecido)
+      {U8(u8"El senyal m'ha semblat molt clar."), U8(u8"La señal me ha parecido muy clara.")},
+      {"El senyal ha semblat clar.", U8(u8"La señal ha parecido clara.")},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
