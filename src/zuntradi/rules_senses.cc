@@ -401,19 +401,20 @@ namespace {
 // cavalls), the castle it climbs to, the hand it turns off at (el camí de
 // l'esquerra), the mud it is full of (el camí era ple de fang), the one who
 // sees it (veig el camí), the park and garden it crosses (els camins del
-// parc), the half of it gone (som a la meitat del camí), the way of a life or a journey one goes, loses, asks or takes
+// parc), how steep, narrow, stony or dangerous it is (el camí m'ha semblat
+// perillós), the half of it gone (som a la meitat del camí), the way of a life or a journey one goes, loses, asks or takes
 // wrong (el camí de la vida; vaig perdre el camí; ens vam equivocar de
 // camí; el bon camí), and the past of the one telling it (pel camí vam
 // parlar), which messages never write.  Not anar, whose forms make the past of other verbs (es van
 // deixar), nor camp, a field of data too.
 constexpr std::string_view kWayWords[] = {
-    "arribar",  "baixar", "bon",       "bosc",   "bosquet",  "caminar",  "carretera", "casa",      "castell",
-    "cavall",   "cavalls", "ciutat",   "cotxe",  "córrer",   "drecera",  "dreta",     "equivocar", "ermita",
-    "escola",   "esquerra", "estació", "excursió", "fang",   "feina",    "font",      "jardí",     "junts",
-    "llarg",    "mar",    "masia",     "meitat", "mig",      "muntanya", "muntanyes", "parc",      "passejar",
-    "perdre",   "platja", "poble",     "pobles", "prat",     "preguntar", "pujar",    "recórrer",  "revolt",
-    "riera",    "riu",    "rius",      "sender", "tomb",     "travessar", "vaig",     "vall",      "vam",
-    "veig",     "viatge", "vida"};
+    "arribar",  "baixar",   "bon",      "bosc",     "bosquet",  "caminar",   "carretera", "casa",      "castell",
+    "cavall",   "cavalls",  "ciutat",   "costerut", "cotxe",    "córrer",    "drecera",   "dreta",     "equivocar",
+    "ermita",   "escola",   "esquerra", "estació",  "estret",   "excursió",  "fang",      "feina",     "font",
+    "jardí",    "junts",    "llarg",    "mar",      "masia",    "meitat",    "mig",       "muntanya",  "muntanyes",
+    "parc",     "passejar", "pedregós", "perdre",   "perillós", "platja",    "poble",     "pobles",    "prat",
+    "preguntar", "pujar",   "recórrer", "revolt",   "riera",    "riu",       "rius",      "sender",    "tomb",
+    "travessar", "vaig",    "vall",     "vam",      "veig",     "viatge",    "vida"};
 static_assert(std::ranges::is_sorted(kWayWords));
 
 // The Catalan words that keep the path of a file on its line, and the

@@ -1043,6 +1043,7 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Anàvem pels camins de cavalls."), U8(u8"Íbamos por los caminos de caballos.")},
       {U8(u8"Veig el camí que puja a la muntanya."), U8(u8"Veo el camino que sube a la montaña.")},
       {U8(u8"El camí era ple de fang."), "El camino estaba lleno de barro."},
+      {U8(u8"Aquell camí sempre m'ha semblat perillós."), U8(u8"Aquel camino siempre me ha parecido peligroso.")},
       {U8(u8"Veig el camí."), "Veo el camino."},
       {U8(u8"Ja hem fet la meitat del camí."), "Ya hemos hecho la mitad del camino."},
       {U8(u8"No hi ha cap camí cap a l'estació."), U8(u8"No hay ningún camino hacia la estación.")},
