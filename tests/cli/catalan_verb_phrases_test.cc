@@ -832,6 +832,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // the verbs of calling up, signing, evacuating and treating persons
       {U8(u8"L'alcalde va convocar els veïns."), U8(u8"El alcalde convocó a los vecinos.")},
       {"El club va fitxar un davanter.", U8(u8"El club fichó a un delantero.")},
+      {U8(u8"El club ha renovat el capità."), U8(u8"El club ha renovado al capitán.")},
+      {U8(u8"L'entrenador va alinear el porter suplent."), U8(u8"El entrenador alineó al portero suplente.")},
       {U8(u8"Van evacuar els veïns de l'edifici."), "Evacuaron a los vecinos del edificio."},
       {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
       {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
