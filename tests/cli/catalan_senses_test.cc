@@ -1832,6 +1832,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the sky a thing flies or shines in, where one goes up with a
       {"Al cel volaven les orenetes.", "En el cielo volaban las golondrinas."},
       {U8(u8"El sol brillava al cel."), U8(u8"El sol brillaba en el cielo.")},
+      {"A la lluna no hi ha aire.", "En la luna no hay aire."},  // and the moon, the fountain and the well
+      {"Beu aigua a la font.", "Bebe agua en la fuente."},
       // the vehicles one rides in or leaves a thing in
       {U8(u8"Em vaig deixar el mòbil al taxi."), U8(u8"Me dejé el móvil en el taxi.")},
       {U8(u8"Hi ha caixes al camió."), U8(u8"Hay cajas en el camión.")},
