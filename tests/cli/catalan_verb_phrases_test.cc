@@ -839,6 +839,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
       {"La vaga ha afectat milers de viatgers.", "La huelga ha afectado a miles de viajeros."},  // travellers are persons
       {U8(u8"Els jugadors van saludar el públic."), U8(u8"Los jugadores saludaron al público.")},  // the audience
+      // ... and so are the pupils, the crew and the staff
+      {"El director va felicitar l'alumnat.", U8(u8"El director felicitó al alumnado.")},
+      {U8(u8"Van rescatar la tripulació."), U8(u8"Rescataron a la tripulación.")},
+      {"L'empresa va acomiadar el personal.", U8(u8"La empresa despidió al personal.")},
       // the verbs of a court and of a copy sent, past a complement of the
       // verb before the object
       {"Han condemnat el diputat.", "Han condenado al diputado."},
