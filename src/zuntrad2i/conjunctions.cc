@@ -99,13 +99,28 @@ bool VerbOnly(std::string_view word) {
 // or the end of a line that the next does not go on from in small
 // letters), where a determiner does not make the word a noun (la data,
 // l'entrada); or a weak pronoun that opens it and is no article (que es
-// produeixi, que s'acabi).
-bool FiniteVerbAhead() {
+// produeixi, que s'acabi).  `subjunctive` tells whether that verb is in the
+// subjunctive (després que acabés la reunió), which makes the clause one of
+// time rather than what a verb of saying says.
+constexpr std::string_view kSubjunctiveTenses[] = {"FIS", "PIS", "PRS"};
+static_assert(std::ranges::is_sorted(kSubjunctiveTenses));
+
+bool InTheSubjunctive(const zuntradi::VerbReading& verb) {
+  return verb.persona.size() >= 3 && host::InList(verb.persona.substr(0, 3), kSubjunctiveTenses);
+}
+
+bool FiniteVerbAhead(bool& subjunctive) {
   const std::string first = host::LCase(zungen::PalabraEnLista(1));
   if (first.starts_with("s'") || first.starts_with("m'") || first.starts_with("t'") ||
       (std::ranges::binary_search(kWeakPronouns, std::string_view(first)) &&
-       !zuntradi::IsDeterminer(zuntrad::TrPart(first, 0).part)))
+       !zuntradi::IsDeterminer(zuntrad::TrPart(first, 0).part))) {
+    // The verb after the pronouns, elided onto it or apart.
+    const std::size_t elided = first.find('\'');
+    const std::string verb =
+        elided != std::string::npos ? first.substr(elided + 1) : host::LCase(zungen::PalabraEnLista(2));
+    subjunctive = InTheSubjunctive(zuntradi::CatalanVerb(verb));
     return true;
+  }
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string written = host::LCase(zungen::PalabraEnLista(k));
     if (written.empty() || std::ispunct(static_cast<unsigned char>(written.front()))) return false;
@@ -115,9 +130,11 @@ bool FiniteVerbAhead() {
     const zuntradi::VerbReading verb = zuntradi::CatalanVerb(word.substr(0, word.find('-')));
     const bool finite = verb.verb && !verb.persona.starts_with(host::VB_PRT) && verb.persona != host::VB_INF &&
                         verb.persona != host::VB_GER;
-    if (finite && !after_article &&
-        (!OpensNounPhrase(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part) || VerbOnly(word)))
+    const bool after_determiner = OpensNounPhrase(zuntrad::TrPart(host::LCase(zungen::Palabra(k - 1)), 0).part);
+    if (finite && !after_article && (!after_determiner || VerbOnly(word))) {
+      subjunctive = InTheSubjunctive(verb);
       return true;
+    }
     const std::string next = zungen::Palabra(k + 1);
     if (host::LineEndAfter(k) && (next.empty() || !std::islower(static_cast<unsigned char>(next.front())))) return false;
   }
@@ -186,7 +203,11 @@ void Tr2iQuePregunta() {
 void Tr2iAntesQue() {
   if (!host::EqualIgnoringCase(zungl.paltext(0), "que") || !host::EqualIgnoringCase(zungl.paltext(-1), "de")) return;
   if (!host::InListLowered(zungl.paltext(-2), kBeforeOrAfter)) return;
-  if (!AfterVerbOfSaying() && FiniteVerbAhead()) {
+  // After a verb of saying, antes or después is its adverb but before a
+  // clause of time, whose verb is in the subjunctive (va explicar després
+  // que acabés la reunió: explicó después de que acabara la reunión).
+  bool subjunctive = false;
+  if (FiniteVerbAhead(subjunctive) && (subjunctive || !AfterVerbOfSaying())) {
     // The no after abans que denies nothing (abans que no sigui tard:
     // antes de que sea tarde): Spanish goes without it.
     if (host::LCase(zungen::PalabraEnLista(-2)) == kBefore && host::LCase(zungen::PalabraEnLista(1)) == "no" &&

@@ -395,18 +395,18 @@ bool TriReClau() {
 
 namespace {
 
-// The Catalan words that set a camí in the country: the places it goes
-// through and to, its turns, the going (as infinitives, which the verbs'
-// forms are read back to), the horses ridden on it (els camins de
-// cavalls), the castle it climbs to, the hand it turns off at (el camí de
-// l'esquerra), the mud it is full of (el camí era ple de fang), the one who
-// sees it (veig el camí), the park and garden it crosses (els camins del
-// parc), how steep, narrow, stony or dangerous it is (el camí m'ha semblat
-// perillós), the half of it gone (som a la meitat del camí), the way of a life or a journey one goes, loses, asks or takes
-// wrong (el camí de la vida; vaig perdre el camí; ens vam equivocar de
-// camí; el bon camí), and the past of the one telling it (pel camí vam
-// parlar), which messages never write.  Not anar, whose forms make the past of other verbs (es van
-// deixar), nor camp, a field of data too.
+// The Catalan words that set a camí in the country: the places it goes through
+// and to, its turns, the going (as infinitives, which the verbs' forms are read
+// back to), the horses ridden on it (els camins de cavalls), the castle it
+// climbs to, the hand it turns off at (el camí de l'esquerra), the mud it is
+// full of (el camí era ple de fang), the one who sees it (veig el camí), the
+// park and garden it crosses (els camins del parc), how steep, narrow, stony or
+// dangerous it is (el camí m'ha semblat perillós), the half of it gone (som a
+// la meitat del camí), the way of a life or a journey one goes, loses, asks or
+// takes wrong (el camí de la vida; vaig perdre el camí; ens vam equivocar de
+// camí; el bon camí), and the past of the one telling it (pel camí vam parlar),
+// which messages never write.  Not anar, whose forms make the past of other
+// verbs (es van deixar), nor camp, a field of data too.
 constexpr std::string_view kWayWords[] = {
     "arribar",  "baixar",   "bon",      "bosc",     "bosquet",  "caminar",   "carretera", "casa",      "castell",
     "cavall",   "cavalls",  "ciutat",   "costerut", "cotxe",    "córrer",    "drecera",   "dreta",     "equivocar",

@@ -232,6 +232,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
        U8(u8"El entrenador dijo después que la victoria era importante.")},
       {U8(u8"Ha explicat abans que no vindria."), U8(u8"Ha explicado antes que no vendría.")},
       {U8(u8"Va pensar després que era millor callar."), U8(u8"Pensó después que era mejor callar.")},
+      {U8(u8"Va explicar després que acabés la reunió."),
+       U8(u8"Explicó después de que acabara la reunión.")},  // a subjunctive: a clause of time
       {U8(u8"La portaveu va afegir després que el govern ho estudiaria."),
        U8(u8"La portavoz añadió después que el gobierno lo estudiaría.")},
       // que after a verb that takes de, its pronouns written after it or not
