@@ -817,7 +817,9 @@ bool InfinitiveAfterGoing() {
     if (host::LineEndAfter(k)) return false;
     const std::string word = host::LCase(zuncorr::PalabraDic(k));
     if (ClauseEnds(word)) return false;
-    const VerbReading verb = SpanishVerb(word);
+    // The infinitive may carry its weak pronouns (va a buscarlo a la
+    // estación).
+    const VerbReading verb = SpanishVerbAndPronouns(word).verb;
     if (!verb.verb) continue;
     // Another verb form, or a word that spells one, ends the search.
     if (verb.persona != host::VB_INF || !host::EqualIgnoringCase(zuncorr::PalabraDic(k - 1), "a")) return false;

@@ -1676,6 +1676,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Van anar a viure a Barcelona.", "Fueron a vivir a Barcelona."},  // the simple past of ir
       {"Vam anar a sopar a un restaurant del port.", "Fuimos a cenar a un restaurante del puerto."},
       {U8(u8"Anàvem a buscar llet a la masia."), U8(u8"Íbamos a buscar leche a la masía.")},  // past its object
+      {U8(u8"Van anar a buscar-lo a l'estació."), U8(u8"Fueron a buscarlo a la estación.")},  // its pronoun against it
       {"Vam buscar llet a la masia.", U8(u8"Buscamos leche en la masía.")},
       {U8(u8"Tornarà a viure a Girona."), U8(u8"Volverá a vivir en Girona.")},  // tornar a: again
       // after a verb of giving the place receives, but where an event is given
