@@ -254,6 +254,18 @@ constexpr std::string_view kWhenWords[] = {
     "tardor",   "vegada",   "vesprada", "vespre"};
 static_assert(std::ranges::is_sorted(kWhenWords));
 
+// The Catalan words of degree that grade an adverb after them as well as
+// count a noun (molt tard, massa aviat; molts llibres).
+constexpr std::string_view kDegrees[] = {"bastant", "massa", "menys", "molt", "més", "prou", "tan"};
+static_assert(std::ranges::is_sorted(kDegrees));
+
+// A word of degree after the cursor grades the adverb after it, no object
+// (vam tornar molt tard: volvimos muy tarde).
+bool DegreeOfAnAdverbAhead() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::InListLowered(zungl.paltext(1), kDegrees)) return false;
+  return (CatalanWord(2).part & 255) == host::PART_ADV;
+}
+
 // The infinitive of tornar before a determiner opens its object: what it
 // gives back (he de tornar els llibres: debo devolver los libros; vaig anar
 // a tornar uns llibres: a devolver unos libros).  A finite form may have
@@ -261,6 +273,7 @@ static_assert(std::ranges::is_sorted(kWhenWords));
 // phrase of time says when one comes back.
 bool InfinitiveBeforeItsObject(const std::string& person) {
   if (person != host::VB_INF || host::LineEndAfter(0) || !IsDeterminer(CatalanWord(1).part)) return false;
+  if (DegreeOfAnAdverbAhead()) return false;
   for (long k = 1; k <= 3; ++k) {
     if (host::LineEndAfter(k - 1)) break;
     if (host::InListLowered(zungen::PalabraEnLista(k), kWhenWords)) return false;
@@ -398,7 +411,8 @@ bool OpensCommandClause() {
 // count of people says when or who (tornaré el dilluns; van tornar la
 // Maria i en Joan).
 bool FiniteBeforeItsObject(const std::string& person) {
-  if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) || !ObjectOpensAhead())
+  if (person.empty() || host::IsNonFinitePerson(person) || host::LineEndAfter(0) || !ObjectOpensAhead() ||
+      DegreeOfAnAdverbAhead())
     return false;
   const std::string determiner = host::LCase(zungl.paltext(1));
   // A noun with its elided article is read as an object only after the

@@ -495,6 +495,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"Tornen els turistes a la platja.", "Vuelven los turistas a la playa."},  // also read as a command
       {U8(u8"Tornaré el dilluns."), U8(u8"Volveré el lunes.")},
       {"Vam tornar tots.", "Volvimos todos."},
+      {U8(u8"Tornàrem molt tard."), "Volvimos muy tarde."},  // a degree of an adverb, no object
+      {"Vam tornar molt tard.", "Volvimos muy tarde."},
       {"Torna'l al calaix.", U8(u8"Devuélvelo al cajón.")},
       // the command past an o, or in the main clause after a clause of si
       // or quan; a plural there still comes back, and so does what comes
