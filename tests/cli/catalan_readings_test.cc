@@ -2428,6 +2428,8 @@ TEST(CatalanReadingsTest, AnIndirectQuestionAccentsItsInterrogative) {
       {U8(u8"S'estudiarà com compensar-los."), U8(u8"Se estudiará cómo compensarlos.")},
       {"Cal analitzar com es comporta el sistema.", U8(u8"Hay que analizar cómo se comporta el sistema.")},
       {"Estudia com un boig.", "Estudia como un loco."},
+      {U8(u8"Ens contarà com ho han viscut."), U8(u8"Nos contará cómo lo han vivido.")},  // contar tells
+      {"Escolta com plou.", U8(u8"Escucha cómo llueve.")},
       // the question asked again after a comma or i
       {U8(u8"Poden veure com es cuinava, com es rentava la roba i com s'il·luminaven les cases."),
        U8(u8"Pueden ver cómo se cocinaba, cómo se lavaba la ropa y cómo se iluminaban las casas.")},
