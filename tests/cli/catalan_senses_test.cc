@@ -2573,6 +2573,7 @@ TEST(CatalanSensesTest, OrdersAgreementsTheFallasAndTheIslands) {
       {U8(u8"Els majors no es perden cap despertà."), U8(u8"Los mayores no se pierden ninguna despertá.")},
       {U8(u8"Cada mascletà és diferent; aquesta cremà."), U8(u8"Cada mascletá es diferente; esta quema.")},
       {U8(u8"Enguany no ens hem perdut cap despertà."), U8(u8"Este año no nos hemos perdido ninguna despertá.")},
+      {U8(u8"Dissabte hi haurà despertà pels carrers."), U8(u8"El sábado habrá despertá por las calles.")},
       {U8(u8"Farem una cremà al final de la festa."), "Haremos una quema al final de la fiesta."},
       {"A les cinc, bou embolat; els bous embolats.", "A las cinco, toro embolado; los toros embolados."},
       {"A les sis, bous al carrer.", "A las seis, toros en la calle."},
