@@ -294,6 +294,11 @@ namespace {
 constexpr std::string_view kFestivalDeterminers[] = {"aquella", "aquesta", "cada", "cap", "eixa", "esta", "una"};
 static_assert(std::ranges::is_sorted(kFestivalDeterminers));
 
+// The forms of haver after hi that name what there is, as a programme names
+// such a feast with no article (hi haurà despertà).
+constexpr std::string_view kThereIs[] = {"ha", "haurà", "havia"};
+static_assert(std::ranges::is_sorted(kThereIs));
+
 // How many weak pronouns may stand between such a name and the verb it is
 // the subject of (La cremà se'ns va fer curta).
 constexpr long kPronounsBeforeFestivalVerb = 2;
@@ -303,7 +308,7 @@ constexpr std::string_view kPrepositionsBeforeLa[] = {"a", "amb", "de", "des", "
 static_assert(std::ranges::is_sorted(kPrepositionsBeforeLa));
 
 // The current word is the name of such a feast after its article, no simple
-// past: after a determiner, or after la where a preposition or a verb
+// past: after a determiner or hi ha, or after la where a preposition or a verb
 // stands before it (veure la cremà), where a weak pronoun would not, or where
 // it opens its sentence and de or a verb follows the name, weak pronouns
 // between (La despertà comença a les huit; La cremà es va fer a mitjanit; La
@@ -313,6 +318,8 @@ bool FestivalNounAfterArticle() {
   if (!std::ranges::binary_search(kFestivalNouns, host::LCase(zungl.paldic(0)))) return false;
   const std::string before = host::LCase(zungl.paltext(-1));
   if (std::ranges::binary_search(kFestivalDeterminers, before)) return true;
+  if (std::ranges::binary_search(kThereIs, before) && host::LCase(zungl.paltext(-2)) == "hi")
+    return true;
   if (before != "la") return false;
   VbLecturas l;
   if (SignoOFin(-2)) {

@@ -286,6 +286,7 @@ TEST_F(OptionChecksTest, SimpleAndPeriphrasticPast) {
       {"La [cremà] de les falles", "PPS3", true, "", ""},
       {"una [cremà] de falles", "PPS3", true, "", ""},
       {"no es perden cap [cremà]", "PPS3", true, "", ""},
+      {"dissabte hi haurà [cremà]", "PPS3", true, "", ""},
       {"ell la [cremà] ahir", "PPS3", true, "Opcions de configuració: 1.va cremar", "ell la va cremar ahir"},
       {"La [cremà] de seguida", "PPS3", true, "Opcions de configuració: 1.va cremar", "La va cremar de seguida"},
   };
