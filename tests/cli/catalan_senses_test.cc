@@ -1972,6 +1972,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Hem comprat creïlles i bajoques."), U8(u8"Hemos comprado patatas y judías.")},
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
       {U8(u8"La meua nóvia és de Xàtiva."), U8(u8"Mi novia es de Xàtiva.")},
+      {"El catxirulo vola alt.", "La cometa vuela alto."},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
       {U8(u8"L'avi regava les mongeteres de l'hort."), U8(u8"El abuelo regaba las judías del huerto.")},
       {"Pebreres i albergines, una pisca de sal.", "Pimientos y berenjenas, una pizca de sal."},
