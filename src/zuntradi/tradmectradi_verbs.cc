@@ -430,6 +430,54 @@ char FirstPersonOfTheClauseBefore() {
   return 0;
 }
 
+// The Catalan words that join a clause after the verb's own, whose unsaid
+// subject may be the verb's (llig el periòdic mentres esmorze; llig i
+// després me'n vaig).
+constexpr std::string_view kJoiningAClauseAfter[] = {",", "i", "mentre", "mentres", "perquè", "però", "quan"};
+static_assert(std::ranges::is_sorted(kJoiningAClauseAfter));
+// The Catalan weak pronouns and adverbs that may stand before the verb of
+// that clause (i després me'n vaig; mentres jo no hi era).
+constexpr std::string_view kBeforeTheJoinedVerb[] = {"després", "em", "ja", "m'hi", "me'n", "no", "sempre"};
+static_assert(std::ranges::is_sorted(kBeforeTheJoinedVerb));
+
+char PersonOf(std::string_view code);
+
+// The Catalan word reads as a first person singular of the indicative and as
+// no third person of it (esmorze, estic, vaig; not llig, of both): a verb
+// whose subject is the speaker.
+bool FirstPersonAlone(const std::string& word) {
+  zuncorr::VbLecturas vb;
+  if (!Analyse(word, vb)) return false;
+  bool first = false;
+  for (std::size_t i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i) {
+    const std::string& code = vb.pers[i];
+    const bool indicative = code.starts_with("PRI") || code.starts_with("PPS") || code.starts_with("PIM");
+    if (indicative && PersonOf(code) == '3') return false;
+    if (indicative && PersonOf(code) == '1') first = true;
+  }
+  return first;
+}
+
+// '1' where a clause joined after the verb at the cursor, in its sentence
+// and with no subject of its own, has for its verb a first person alone
+// (Sempre llig el periòdic mentres esmorze: Siempre leo el periódico
+// mientras desayuno; No sent res, estic sorda: No oigo nada); 0 otherwise.
+char FirstPersonOfTheClauseAfter() {
+  for (long n = 1; n <= kJoinedClauseReach; ++n) {
+    if (host::LineEndAfter(n - 1)) return 0;
+    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    if (w.empty() || w == "." || w == "?" || w == "!" || w == ";" || w == ":") return 0;
+    if (!host::InList(w, kJoiningAClauseAfter)) continue;
+    long verb = n + 1;
+    while (verb <= n + kWordsBeforeTheVerb && !host::LineEndAfter(verb - 1) &&
+           host::InList(host::LCase(zungen::PalabraEnLista(verb)), kBeforeTheJoinedVerb))
+      ++verb;
+    if (host::LineEndAfter(verb - 1)) return 0;
+    if (FirstPersonAlone(host::LCase(zungen::PalabraEnLista(verb)))) return '1';
+  }
+  return 0;
+}
+
 // The person of the subject before the verb and the words between them: a
 // subject pronoun's, and the third person's for a noun phrase of a
 // determiner and a noun other than one of time, or a first name, that
@@ -437,14 +485,18 @@ char FirstPersonOfTheClauseBefore() {
 // me oye; en Pere em perd: Pere me pierde); where none stands there, that of
 // the subject of a clause joined to the verb's (SubjectPersonOfTheJoinedClause),
 // or of a subject pronoun right after the verb (SubjectPronounAfter), or the
-// first person of a clause before (FirstPersonOfTheClauseBefore); else 0.
+// first person of a clause before (FirstPersonOfTheClauseBefore) or after
+// (FirstPersonOfTheClauseAfter); else 0.
 char SubjectPersonOfTheVerb() {
   if (const char pronoun = SubjectPersonBefore(); pronoun != 0) return pronoun;
   long k = -1;
   while (k > -3 && host::InListLowered(zungen::PalabraOri(k), kPronounsAfterSubject)) --k;
   // A form that opens its line still takes the person of the pronoun after
   // it (Compre vosté pa: Compre usted pan, not Compro).
-  if (host::LineEndAfter(k)) return SubjectPronounAfter();
+  if (host::LineEndAfter(k)) {
+    const char after = SubjectPronounAfter();
+    return after != 0 ? after : FirstPersonOfTheClauseAfter();
+  }
   const std::string word = host::LCase(zungen::PalabraOri(k));
   if (host::InList(word, kIndefiniteSubjects)) return '3';
   // The article of a first name may be gone already (en Pere: Pere).
@@ -452,7 +504,8 @@ char SubjectPersonOfTheVerb() {
   if (NounPhraseSubjectEndsAt(k)) return '3';
   if (const char joined = SubjectPersonOfTheJoinedClause(); joined != 0) return joined;
   if (const char after = SubjectPronounAfter(); after != 0) return after;
-  return FirstPersonOfTheClauseBefore();
+  if (const char before = FirstPersonOfTheClauseBefore(); before != 0) return before;
+  return FirstPersonOfTheClauseAfter();
 }
 
 // The person digit of a reading's code (PPS3: '3'); 0 for the forms

@@ -1499,6 +1499,9 @@ TEST(CatalanReadingsTest, TheSubjectPronounGivesTheVerbItsPerson) {
       {U8(u8"Bon dia.\nDeixe vosté la bossa ací."), U8(u8"Buenos días.\nDeje usted la bolsa aquí.")},
       // and the first person of a clause of time or condition before it
       {U8(u8"Mentre espere, llig el periòdic."), U8(u8"Mientras espero, leo el periódico.")},
+      // or after: a clause joined after it whose verb is the first person alone
+      {U8(u8"Sempre llig el periòdic mentres esmorze."), U8(u8"Siempre leo el periódico mientras desayuno.")},
+      {U8(u8"No llig res, estic cansada."), U8(u8"No leo nada, estoy cansada.")},
       {U8(u8"Si puc, ho llig demà."), U8(u8"Si puedo, lo leo mañana.")},
       {U8(u8"Quan arriba, llig el periòdic."), U8(u8"Cuando llega, lee el periódico.")},
       {"Si puc, ho llig ell.", U8(u8"Si puedo, lo lee él.")},
