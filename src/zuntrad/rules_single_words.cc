@@ -481,6 +481,10 @@ constexpr std::string_view kVerbsOfTheDayItself[] = {"caer",    "coincidir", "es
                                                      "quedar",  "resultar",  "ser"};
 static_assert(std::ranges::is_sorted(kVerbsOfTheDayItself));
 
+// The Spanish articles that open a noun phrase after a verb.
+constexpr std::string_view kNounPhraseArticles[] = {"el", "la", "las", "los", "un", "una", "unas", "unos"};
+static_assert(std::ranges::is_sorted(kNounPhraseArticles));
+
 // The Spanish word after the one `at` places from the cursor, on its line,
 // is a participle.
 bool ParticipleAfter(long at) {
@@ -517,7 +521,7 @@ bool DatesTheVerbAfter() {
   // After a pronoun the day may be the subject of a verb of the third
   // person (el lunes me viene bien, el lunes me gusta): none of the verb's
   // readings may be of it.
-  if (at > 1 && OfTheThirdPersonToo(verb)) return false;
+  if (at > first && OfTheThirdPersonToo(verb)) return false;
   // The person is the figure that ends the code (PRI4, FS4: the future;
   // none in INF).
   const std::string person(reading.Unpack<5>()[0].TextOr());
@@ -527,6 +531,13 @@ bool DatesTheVerbAfter() {
   // empezó en su nuevo trabajo: dilluns va començar; el lunes fue festivo:
   // el dilluns va ser festiu).
   if (person.back() == '3' && person.starts_with("PPS"))
+    return !host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfTheDayItself);
+  // So does a third singular before the noun phrase of its subject or object
+  // (el viernes saldrá la cabalgata: divendres eixirà la cavalcada; el lunes
+  // abre la tienda), but for a verb of what the day itself is (el lunes será
+  // un día largo).
+  if (person.back() == '3' && !host::LineEndAfter(at) &&
+      host::InListLowered(zungen::PalabraEnLista(at + 1), kNounPhraseArticles))
     return !host::InList(reading.Unpack<5>()[4].TextOr(), kVerbsOfTheDayItself);
   return person.back() != '3';
 }

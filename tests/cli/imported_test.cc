@@ -8058,6 +8058,8 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       // and a part of the day before the verb, not before ser of the day
       {U8(u8"El sábado por la mañana fuimos al mercado."), U8(u8"Dissabte al matí vam anar al mercat.")},
       {U8(u8"El sábado por la mañana es el mejor momento."), U8(u8"El dissabte al matí és el millor moment.")},
+      // a third singular before the noun phrase after it, that part between
+      {U8(u8"El viernes por la tarde saldrá la cabalgata."), U8(u8"Divendres a la tarda sortirà la cavalcada.")},
       {U8(u8"El sábado se lo daremos."), "Dissabte l'hi donarem."},
       {"El lunes me viene bien.", U8(u8"El dilluns em ve bé.")},  // a third person: the day may be the subject
       {"El lunes es festivo.", U8(u8"El dilluns és festiu.")},
