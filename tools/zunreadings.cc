@@ -2,7 +2,8 @@
 // (zuncorr/verb_readings.h) into files beside its tables: for each
 // direction and each verb-model table it reads, Spanish and Catalan
 // (central and Valencian), on the side that direction confirms it on; and
-// for each direction the checker's readings of the Catalan forms.
+// for each direction the checker's readings of the Catalan forms and the
+// verb rows of its target lemmas.
 //
 //   zunreadings build/data/sample
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "zuncorr/verb_analysis.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace {
 
@@ -45,8 +47,10 @@ void WriteSet(const std::string& folder, std::string_view catalan, bool spanish_
     }
     // The checker's form readings depend on the form and lemma tables
     // alone, the same with either set of verb models.
-    if (spanish_too)
+    if (spanish_too) {
       std::cout << "  form readings in " << dtr << ": " << zuncorr::WriteFormReadings(folder) << " words\n";
+      std::cout << "  lemma verb rows in " << dtr << ": " << zuntrad::WriteLemmaVerbs(folder) << " lemmas\n";
+    }
   }
   tables.Close();
   z.dtractual.clear();

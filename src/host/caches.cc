@@ -90,6 +90,9 @@ void Caches::ForgetDirection() {
   form_lemmas_file_of = {};
   form_lemmas_file_asked = false;
   form_lemmas_file = {};
+  lemma_verbs_file_of = nullptr;
+  lemma_verbs_file_asked = false;
+  lemma_verbs_file = {};
   forgotten_letters.clear();
   technical_loans.clear();
   source_forms.clear();

@@ -476,6 +476,13 @@ struct Caches {
   std::array<const Db*, 2> form_lemmas_file_of{};
   bool form_lemmas_file_asked = false;
   ReadingsFile form_lemmas_file;
+  // The verb rows of every lemma as the set's builder wrote them
+  // (zuntrad/verb_predicates.h), for the lemma table `lemma_verbs_file_of`:
+  // mapped at the first lemma asked, none where the set has no file of this
+  // build of it.
+  const Db* lemma_verbs_file_of = nullptr;
+  bool lemma_verbs_file_asked = false;
+  ReadingsFile lemma_verbs_file;
   // The one word the checker found an unknown word to be with a letter put
   // back (zuncorr::ConLetraOlvidada), "" for none, under the word in small
   // letters, kept while both of those tables are only read and no word of

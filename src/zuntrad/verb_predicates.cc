@@ -1,9 +1,12 @@
 #include "zuntrad/verb_predicates.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +18,7 @@
 #include "host/zungl.h"
 #include "zuncorr/rule_words.h"
 #include "zuncorr/verb_analysis.h"
+#include "zuncorr/verb_readings.h"
 #include "zuncorr/word_keys.h"
 #include "zungen/kept_rset.h"
 #include "zungen/rows.h"
@@ -71,24 +75,44 @@ class Clave {
   std::string largo_;
 };
 
+// A value of a lemma's verb row in the file: "" for none, "i" and the
+// number, "t" and the text; false for a text the file cannot hold.
+bool EscribeValor(const Value& v, std::string& out) {
+  if (v.IsInt()) {
+    out += 'i';
+    out += std::to_string(v.Int());
+  } else if (v.IsText()) {
+    if (v.Text().find_first_of("\x1e\x1f\n") != std::string::npos) return false;
+    out += 't';
+    out += v.Text();
+  }
+  return true;
+}
+
+std::optional<Value> LeeValor(std::string_view s) {
+  if (s.empty()) return Value();
+  if (s[0] == 't') return Value(s.substr(1));
+  std::int64_t n = 0;
+  const auto r = std::from_chars(s.data() + 1, s.data() + s.size(), n);
+  if (s[0] != 'i' || s.size() < 2 || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  return Value(static_cast<long long>(n));
+}
+
+// The file of the lemmas' verb rows names the lemma table twice.
+std::array<Db*, 2> TablasDeLemas() { return {zungl.bd_metabas_IdMeta, zungl.bd_metabas_IdMeta}; }
+
 // The lemmas of the verbs of model `modelo` whose infinitive `inf` is a
 // target form: for each form row of `inf`, the first of its lemma rows that
 // is a verb of that model, if any.  The form rows' lemmas are read from the
 // set's file of form readings when it answers for `inf`: the rows it lists
-// are those the search of `inf` reads, each holding `inf` as written.
+// are those the search of `inf` reads, each holding `inf` as written; and
+// each lemma's verb rows from the set's file of them when it answers.
 std::vector<host::TargetVerbLemma> LeeLemasDeInfinitivo(const std::string& inf, int modelo) {
   std::vector<host::TargetVerbLemma> out;
-  zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
-  zungen::RSet& lemas = *kept_lemas;
   const auto toma = [&](const Value& id) {
-    lemas.Seek({id});
-    for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
-      if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == modelo) {
-        out.push_back({lemas("IdMeta"), lemas("IdOri"), lemas("Part"), lemas("TipoVb")});
-        return;
-      }
-      if (lemas.NextLeavesKey()) return;
-    }
+    std::optional<std::vector<host::TargetVerbLemma>> leido = VerbLemmaOfFile(id, modelo);
+    if (!leido) leido = VerbLemmaOfTable(id, modelo);
+    out.insert(out.end(), std::make_move_iterator(leido->begin()), std::make_move_iterator(leido->end()));
   };
   if (const std::optional<std::vector<host::FormReading>> listed = zuncorr::FormReadingsOfFile(inf)) {
     for (const host::FormReading& r : *listed) toma(r.id_meta);
@@ -125,6 +149,85 @@ const std::vector<host::TargetVerbLemma>& LemasDeInfinitivo(const std::string& i
   if (const auto it = kept.find(clave.View()); it != kept.end()) return it->second;
   return host::Keep(kept, clave.View(), LeeLemasDeInfinitivo(inf, modelo));
 }
+
+}  // namespace
+
+std::vector<host::TargetVerbLemma> VerbLemmaOfTable(const Value& id, int model) {
+  zungen::KeptRSet kept_lemas("TrEsVbVal lemas", zungl.bd_metabas_IdMeta);
+  zungen::RSet& lemas = *kept_lemas;
+  lemas.Seek({id});
+  for (; !lemas.eof && lemas("IdMeta") == id; lemas.MoveNext()) {
+    if (zungen::IsVerb(lemas) && zungen::Int(lemas, "ModelVb") == model)
+      return {{lemas("IdMeta"), lemas("IdOri"), lemas("Part"), lemas("TipoVb")}};
+    if (lemas.NextLeavesKey()) break;
+  }
+  return {};
+}
+
+std::optional<std::vector<host::TargetVerbLemma>> VerbLemmaOfFile(const Value& id, int model) {
+  host::Caches& caches = zungl.caches;
+  // A table written during the run is read, not the file of its build.
+  if (!id.IsInt() || !caches.seekable.contains(zungl.bd_metabas_IdMeta)) return std::nullopt;
+  const std::array<Db*, 2> tablas = TablasDeLemas();
+  if (!caches.lemma_verbs_file_asked || caches.lemma_verbs_file_of != tablas[0]) {
+    caches.lemma_verbs_file = zuncorr::MapReadings(tablas);
+    caches.lemma_verbs_file_of = tablas[0];
+    caches.lemma_verbs_file_asked = true;
+  }
+  char cifras[24];
+  const auto fin = std::to_chars(cifras, cifras + sizeof cifras, id.Int()).ptr;
+  const std::optional<std::string_view> entry =
+      zuncorr::FindEntry(caches.lemma_verbs_file, std::string_view(cifras, static_cast<std::size_t>(fin - cifras)));
+  if (!entry) return std::nullopt;
+  // Each row: the model, IdOri, Part and TipoVb, each but the last ended by
+  // kField, the row by kReading.
+  std::string_view resto = *entry;
+  while (!resto.empty()) {
+    const std::size_t stop = resto.find(zuncorr::kReading);
+    if (stop == std::string_view::npos) return std::nullopt;
+    std::string_view fila = resto.substr(0, stop);
+    resto.remove_prefix(stop + 1);
+    std::string_view f[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t sep = k < 3 ? fila.find(zuncorr::kField) : fila.size();
+      if (sep == std::string_view::npos) return std::nullopt;
+      f[k] = fila.substr(0, sep);
+      fila.remove_prefix(k < 3 ? sep + 1 : sep);
+    }
+    int modelo = 0;
+    const auto r = std::from_chars(f[0].data(), f[0].data() + f[0].size(), modelo);
+    if (f[0].empty() || r.ec != std::errc() || r.ptr != f[0].data() + f[0].size()) return std::nullopt;
+    if (modelo != model) continue;
+    std::optional<Value> id_ori = LeeValor(f[1]), part = LeeValor(f[2]), tipo = LeeValor(f[3]);
+    if (!id_ori || !part || !tipo) return std::nullopt;
+    return std::vector<host::TargetVerbLemma>{{id, std::move(*id_ori), std::move(*part), std::move(*tipo)}};
+  }
+  return std::vector<host::TargetVerbLemma>();
+}
+
+std::size_t WriteLemmaVerbs(const std::string& folder) {
+  std::map<std::string, std::string> entradas;
+  zungen::RSet lemas(zungl.bd_metabas_IdMeta);
+  for (lemas.MoveFirst(); !lemas.eof; lemas.MoveNext()) {
+    const Value& id = lemas("IdMeta");
+    if (!id.IsInt() || !zungen::IsVerb(lemas)) continue;
+    std::string& entrada = entradas[std::to_string(id.Int())];
+    // A lemma with a row the file cannot hold is written "x", no row the
+    // reader takes, so that the table is asked for it.
+    if (entrada.starts_with('x')) continue;
+    std::string fila = std::to_string(zungen::Int(lemas, "ModelVb"));
+    bool cabe = true;
+    for (const std::string_view columna : {"IdOri", "Part", "TipoVb"}) {
+      fila += zuncorr::kField;
+      cabe = cabe && EscribeValor(lemas(columna), fila);
+    }
+    entrada = cabe ? entrada + fila + zuncorr::kReading : std::string("x");
+  }
+  const std::array<Db*, 2> tablas = TablasDeLemas();
+  return zuncorr::WriteEntries(folder, tablas, entradas);
+}
+
+namespace {
 
 // The five values written back into the cell, moved into its own room.
 void Guarda(zungen::ByRef& t, std::array<Value, 5>& v) {

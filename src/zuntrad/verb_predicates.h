@@ -10,8 +10,13 @@
 // look-up.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/caches.h"
 #include "zungen/frame.h"
 
 namespace zuntrad {
@@ -32,5 +37,22 @@ bool TrEsVbPron(std::string_view pal, zungen::ByRef& t);
 
 // The word, or a beginning of it, is a form of a target-language verb.
 bool TrEsVbValInf(std::string_view pal);
+
+// The first verb row of model `model` among the rows of the lemma `id`, as
+// the lemma table gives it (none when it has none).
+std::vector<host::TargetVerbLemma> VerbLemmaOfTable(const host::Value& id, int model);
+
+// The same as the set's builder wrote it into the file of the lemmas' verb
+// rows beside the tables ("d_metabas_IdMeta+d_metabas_IdMeta.readings", of
+// the layout of zuncorr/verb_readings.h: under each lemma id with a verb
+// row, the model, IdOri, Part and TipoVb of each, in the table's order);
+// nullopt where the file does not answer: a set without a file of this
+// build of the table, a table not only read in this run, an id that is no
+// number or a row it could not hold.
+std::optional<std::vector<host::TargetVerbLemma>> VerbLemmaOfFile(const host::Value& id, int model);
+
+// Writes that file for the lemma table of the direction open into
+// `folder`; returns the lemmas written.
+std::size_t WriteLemmaVerbs(const std::string& folder);
 
 }  // namespace zuntrad

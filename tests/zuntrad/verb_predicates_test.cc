@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,43 @@ TEST(TrEsVbValTest, TheLemmasOfAnInfinitiveAreReadFromTheSetsFileOfForms) {
     zungen::ByRef t;
     EXPECT_TRUE(TrEsVbVal(c.pal, t.a(kEmpty)));
     EXPECT_EQ(c.cell, t.r());
+  }
+}
+
+// The verb rows of the lemmas the set's builder writes answer as the lemma
+// table does: the first verb row of the model under the lemma id, none for
+// a lemma with no verb row of it or no rows.
+TEST(TrEsVbValTest, TheVerbRowsOfALemmaWrittenByTheBuilderAreThoseOfTheTable) {
+  VerbRows extra;
+  extra.metabas =
+      "{'IdMeta': 41, 'IdOri': 7, 'Part': PART_VERB, 'ModelVb': 2, 'TipoVb': 'x'}\n"
+      "{'IdMeta': 42, 'IdOri': 8, 'Part': PART_VERB, 'ModelVb': 1}\n"
+      "{'IdMeta': 43, 'IdOri': 0, 'Part': PART_SUBS}\n";
+  VerbFixture fixture(extra);
+  EXPECT_LT(0u, WriteLemmaVerbs(fixture.folder()));
+  const struct {
+    int id, model;
+    Cell want;  // IdMeta, IdOri, Part and TipoVb; empty for none
+  } kCases[] = {
+      {10, 1, {10, 100, host::PART_VERB, 32}},
+      {10, 2, {}},
+      {41, 2, {41, 7, host::PART_VERB, "x"}},
+      {41, 1, {}},
+      {42, 1, {42, 8, host::PART_VERB, Value()}},
+      {43, 0, {}},
+      {99, 1, {}},
+  };
+  const auto cells = [](const std::vector<host::TargetVerbLemma>& lemmas) {
+    Cell out;
+    for (const host::TargetVerbLemma& l : lemmas) out.insert(out.end(), {l.id_meta, l.id_ori, l.part, l.verb_type});
+    return out;
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.model));
+    const std::optional<std::vector<host::TargetVerbLemma>> stored = VerbLemmaOfFile(Value(c.id), c.model);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(c.want, cells(*stored));
+    EXPECT_EQ(cells(VerbLemmaOfTable(Value(c.id), c.model)), cells(*stored));
   }
 }
 
