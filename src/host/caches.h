@@ -655,13 +655,21 @@ struct Caches {
   // bytes of key i (zeros after a shorter one) as a number that orders as
   // they do: a search compares those, and a key itself only where they are
   // the same.
+  // Of a table with the set's row list, the keys are not copied: `listed`
+  // is the first of them where the list holds them (valid while the tables
+  // stay open), each `stride` bytes after the one before and lengths[i]
+  // bytes long, and `texts` and `ends` stay empty.
   struct TableKeys {
     std::string texts;
     std::vector<std::size_t> ends;
     std::vector<std::uint64_t> heads;
+    const char* listed = nullptr;
+    std::size_t stride = 0;
+    std::vector<std::uint16_t> lengths;
 
-    std::size_t size() const { return ends.size(); }
+    std::size_t size() const { return heads.size(); }
     std::string_view operator[](std::size_t i) const {
+      if (listed != nullptr) return {listed + i * stride, lengths[i]};
       const std::size_t from = i == 0 ? 0 : ends[i - 1];
       return std::string_view(texts).substr(from, ends[i] - from);
     }

@@ -62,11 +62,20 @@ void AddKey(host::Caches::TableKeys& keys, std::string_view text) {
 // many at a time as the buffer holds.  False when the table cannot be read
 // so.
 bool ReadKeys(Db* table, host::Caches::TableKeys& keys) {
+  // The keys of the list are read where it holds them, entry `at` of it at
+  // `at` times the width of a key and its row's place: only their heads and
+  // lengths are made.
   if (const host::Zungl::KeyList* listed = ListedTableKeys(table)) {
-    keys.texts.reserve(listed->count * listed->width);
-    keys.ends.reserve(listed->count);
+    static_assert(host::Zungl::kMaxListedKeyWidth <= UINT16_MAX);
+    keys.listed = listed->keys;
+    keys.stride = listed->width + listed->row_width;
     keys.heads.reserve(listed->count);
-    for (std::size_t at = 0; at < listed->count; ++at) AddKey(keys, ListedKeyAt(*listed, at));
+    keys.lengths.reserve(listed->count);
+    for (std::size_t at = 0; at < listed->count; ++at) {
+      const std::string_view key = ListedKeyAt(*listed, at);
+      keys.heads.push_back(HeadOf(key));
+      keys.lengths.push_back(static_cast<std::uint16_t>(key.size()));
+    }
     return true;
   }
   Dbc* cursor = nullptr;
