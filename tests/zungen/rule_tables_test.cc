@@ -6,7 +6,9 @@
 #include "host/constants.h"
 #include "host/errors.h"
 #include "host/zungl.h"
+#include "zungen/catalog.h"
 #include "zungen/direction.h"
+#include "zungen/table_files.h"
 #include "zungen/frame.h"
 
 namespace zungen {
@@ -42,9 +44,18 @@ TEST(VerReglaPalIdTest, MembershipOfAWordInARuleClass) {
       {"imaginario", "cs2", false},
       {"imagina", "cs1", false},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.id));
-    EXPECT_EQ(c.want, VerReglaPalId(c.pal, c.id));
+  // Through the table, then from the keys of its row list where the list
+  // holds them.
+  for (const bool listed : {false, true}) {
+    if (listed) {
+      WriteRowLists(tables.folder());
+      AbrirBd();  // new handles: nothing kept
+      BdClone(host::zungl.dtrcasval);
+    }
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.pal) + " " + std::string(c.id) + (listed ? ", from the row list" : ""));
+      EXPECT_EQ(c.want, VerReglaPalId(c.pal, c.id));
+    }
   }
   BdClone(host::zungl.dtrvalcas);
   EXPECT_TRUE(VerReglaPalId("haver", "a1"));
