@@ -752,14 +752,31 @@ static_assert(std::ranges::is_sorted(kAfterDreaming));
 constexpr std::string_view kBeforeDreaming[] = {"no", "nunca", "siempre", "veces", "yo"};
 static_assert(std::ranges::is_sorted(kBeforeDreaming));
 
+// The Spanish words that open a clause, whose verb sueño is after them
+// whatever follows (la casa con la que sueño: la casa amb què somio; dice
+// que sueño mucho: diu que somio molt), and the words after which que
+// compares instead (más que sueño).
+constexpr std::string_view kOpeningAClause[] = {"aunque", "cuando", "donde", "porque", "que", "si"};
+static_assert(std::ranges::is_sorted(kOpeningAClause));
+constexpr std::string_view kComparingBeforeQue[] = {"antes", "mejor", "menos", "más", "peor"};
+static_assert(std::ranges::is_sorted(kComparingBeforeQue));
+
 // sueño is soñar's first person: before one of those words, opening its
-// sentence or after one of the words before it; with an article or a
-// possessive before it, the noun (el sueño que tuve).
+// sentence or after one of the words before it; after one of the words
+// before it or one that opens a clause, whatever follows (yo sueño mucho:
+// jo somio molt); with an article or a possessive before it, the noun (el
+// sueño que tuve).
 bool DreamsOf() {
-  if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterDreaming, zungl.paldic(1))) return false;
   const std::string before = zungen::Palabra(-1);
+  if (!before.empty() && !host::LineEndAfter(-1)) {
+    const std::string source = host::LCase(zungen::PalabraOri(-1));
+    if (std::ranges::binary_search(kBeforeDreaming, source)) return true;
+    if (std::ranges::binary_search(kOpeningAClause, source))
+      return source != "que" || host::LineEndAfter(-2) ||
+             !std::ranges::binary_search(kComparingBeforeQue, host::LCase(zungen::PalabraOri(-2)));
+  }
+  if (host::LineEndAfter(0) || !std::ranges::binary_search(kAfterDreaming, zungl.paldic(1))) return false;
   if (before.empty() || host::LineEndAfter(-1)) return true;
-  if (host::InListLowered(zungen::PalabraOri(-1), kBeforeDreaming)) return true;
   return before.size() == 1 && std::ispunct(static_cast<unsigned char>(before[0])) != 0 && before != ",";
 }
 

@@ -8729,6 +8729,10 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {U8(u8"no como extensión de máquina"), U8(u8"no com a extensió de màquina")},
       {U8(u8"Sueño contigo."), "Somio amb tu."},
       {U8(u8"A veces sueño que vuelo."), "A vegades somio que volo."},
+      // after a word that opens a clause, or yo, whatever follows
+      {U8(u8"Es la casa con la que sueño."), U8(u8"És la casa amb què somio.")},
+      {U8(u8"Dice que sueño demasiado."), "Diu que somio massa."},
+      {U8(u8"Yo sueño mucho."), "Jo somio molt."},
       {U8(u8"Tengo sueño."), "Tinc son."},
       // a first person opening the sentence before a preposition and an
       // infinitive, or a pronoun that holds its preposition
