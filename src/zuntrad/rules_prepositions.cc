@@ -23,6 +23,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/rules_determiners.h"
 #include "zuntrad/rules_particles.h"
 #include "zuntrad/rules_prepositions.h"
@@ -311,14 +312,18 @@ bool TrReSobre() {
   return PrepositionAndQual(true, "");
 }
 
-// el motiu por el que -> el motiu per què: the article goes.
+// el motiu por el que -> el motiu per què: the article goes; after a
+// person, before a comma too, the relative is qui (el chico por el que
+// lloras: el noi per qui plores).
 bool TrRePor() {
-  if (!NounBefore() || !ArticleAndQue()) return NO;
+  if (!ArticleAndQue()) return NO;
+  const bool person = PersonJustBefore();
+  if (!person && !NounBefore()) return NO;
   WriteCurrent("per");
   zungen::DamePalabra(1);
   zungen::ModificaPalabra("", host::MODO_BORRAR);
   zuncorr::CoInfCompl();
-  WriteCurrent("què");
+  WriteCurrent(person ? "qui" : "què");
   return SI;
 }
 

@@ -3555,6 +3555,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {"Es el amigo con el que vivo.", U8(u8"És l'amic amb qui visc.\n")},
       {"La chica con la que sale.", "La noia amb qui surt.\n"},
       {"Juan, con el que trabajo, vino ayer.", "Juan, amb qui treballo, va venir ahir.\n"},
+      // and of por el que, por la que
+      {"El chico por el que lloras.", "El noi per qui plores.\n"},
+      {U8(u8"Mi madre, por la que lo haría todo."), "La meva mare, per qui ho faria tot.\n"},
       // so after those who serve one and those one knows or does not, nouns
       // of a person that may be adjectives too
       {U8(u8"El dependiente con el que hablé."), "El dependent amb qui vaig parlar.\n"},
