@@ -229,6 +229,13 @@ long Governor(const Frame& f, bool copular_verb) {
   // noun + adjective + verb + (adverb or quantifier) + adjective, the first
   // adjective the noun's (les dades serialitzades estan mal formades)
   if (f.AdverbOrQuantifier(-1) && copular && f.AgreeingAdjective(-3, -4)) return -4;
+  // possessive + noun + verb + adjective: the possessive is no noun, though
+  // seu spells the noun of a see and germà an adjective too (el seu germà
+  // està cansat)
+  constexpr int kNounsAlone[] = {host::PART_SUBS, host::PART_SUBSADJ};
+  if (copular && host::InList(f.lower_m3, kPossessivesAfterArticle) &&
+      InflectionsHeldAs(host::LCase(zungen::Palabra(f.Text(-2))), kNounsAlone) != 0)
+    return -2;
   // noun + adjective + verb + adjective
   if (copular && f.AgreeingAdjective(-2, -3)) return -3;
   // noun + adverb + verb + adjective

@@ -18,6 +18,7 @@
 #include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
 #include "zungen/rows.h"
@@ -129,6 +130,11 @@ std::optional<long> NounBeforeOf(long at, std::span<const std::string_view> of) 
       where = at - 1;
     } else if (determiner && host::InList(WordAt(at - 2, prefix), of)) {
       where = at - 2;  // de la casa
+    } else if (host::InList(before, zuncorr::kPosesivos) && host::InList(WordAt(at - 2, prefix), of)) {
+      where = at - 2;  // del meu germà
+    } else if (host::InList(before, zuncorr::kPosesivos) && InflectionsHeldAs(WordAt(at - 2, prefix), kArticles) != 0 &&
+               host::InList(WordAt(at - 3, prefix), of)) {
+      where = at - 3;  // de la meva mare
     } else {
       return std::nullopt;
     }

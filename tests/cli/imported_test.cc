@@ -1757,6 +1757,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // complement has
       {U8(u8"La web del ayuntamiento está caída."), {U8(u8"El web de l'ajuntament està caigut.")}},
       {U8(u8"La web de la universidad está actualizada."), {U8(u8"El web de la universitat està actualitzat.")}},
+      // and past a possessive before the complement's noun
+      {U8(u8"La nariz de mi madre está rota."), {U8(u8"El nas de la meva mare està trencat.")}},
+      {U8(u8"La nariz de su hermano está rota."), {U8(u8"El nas del seu germà està trencat.")}},
       // a complement with no article names what the head is made of: the
       // predicate is the head's, but a quantity's complement is what agrees
       {U8(u8"Esta vasija de cerámica fue encontrada en 1952."), {U8(u8"Aquest atuell de ceràmica va ser trobat el 1952.")}},
