@@ -65,14 +65,15 @@ constexpr std::string_view kHere[] = {"acá", "ahí", "allá", "allí", "aquí"}
 static_assert(std::ranges::is_sorted(kHere));
 
 // The Spanish adverbs of place that open a phrase of where before its noun
-// (encima de la mesa, junto a la puerta), and the word after each.
+// (encima de la mesa, junto a la puerta, al fondo del pasillo), and the
+// word after each.
 struct PlaceBeforeNoun {
   std::string_view adverb, after;
 };
 constexpr PlaceBeforeNoun kPlacesBeforeNouns[] = {
-    {"al", "lado"},   {"debajo", "de"},   {"debajo", "del"},  {"delante", "de"}, {"delante", "del"},
-    {"detrás", "de"}, {"detrás", "del"},  {"encima", "de"},   {"encima", "del"}, {"enfrente", "de"},
-    {"enfrente", "del"}, {"junto", "a"},  {"junto", "al"},
+    {"al", "fondo"},  {"al", "lado"},     {"debajo", "de"},   {"debajo", "del"},  {"delante", "de"},
+    {"delante", "del"}, {"detrás", "de"}, {"detrás", "del"},  {"encima", "de"},   {"encima", "del"},
+    {"enfrente", "de"}, {"enfrente", "del"}, {"junto", "a"},  {"junto", "al"},
 };
 
 

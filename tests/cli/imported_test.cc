@@ -8603,6 +8603,7 @@ TEST(ImportedTablesTest, FirstPersonsPricesPlacesAndDaysOfEverydaySpanish) {
       {U8(u8"Está al lado de un banco."), U8(u8"És al costat d'un banc.")},
       {U8(u8"El gato está debajo de la cama."), U8(u8"El gat és sota el llit.")},
       {U8(u8"Está junto a la ventana."), U8(u8"És al costat de la finestra.")},
+      {U8(u8"El baño está al fondo del pasillo."), U8(u8"El bany és al fons del passadís.")},
       {U8(u8"Siempre está a mi lado."), U8(u8"Sempre està al meu costat.")},
       // the future made with ir says where as the present does, but not
       // estar-se, nor estar before an adjective or a gerund
