@@ -5899,6 +5899,7 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Encendió la luz de la cocina."), {"Va encendre el llum de la cuina."}},
       {"translate es-ca", U8(u8"Apagué todas las luces."), {"Vaig apagar tots els llums."}},
       {"translate es-ca", "Veo la luz. Apaga la luz.", {"Veig la llum. Apaga el llum."}},
+      {"translate es-ca", U8(u8"Dejé la luz encendida toda la noche."), {U8(u8"Vaig deixar el llum encès tota la nit.")}},
       // a por: a buscar, with the pronoun joined and the article apart
       {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
       {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
