@@ -1193,6 +1193,19 @@ std::optional<long> VerbOfSubjectLeftOut(long second) {
   return std::nullopt;
 }
 
+// The noun right before the verb `verb` places from the cursor, or before
+// the words BeforeVerbGroup passes, opened by an article or a determiner
+// (el web no funciona), or the complement through de of the noun before it
+// (el web del banc no funciona), which AgreeWithNoun reads past: the
+// subject's place, nullopt where no such noun stands there.
+std::optional<long> NounSubjectBefore(long verb) {
+  const long subject = BeforeVerbGroup(verb);
+  if (subject == 0 || (!ClassAt(subject, host::PART_SUBS) && !ClassAt(subject, host::PART_SUBSADJ)))
+    return std::nullopt;
+  if (!OpeningOfPhrase(subject) && ComplementedNoun(subject) == 0) return std::nullopt;
+  return subject;
+}
+
 }  // namespace
 
 bool AgreePredicate() {
@@ -1215,9 +1228,14 @@ bool AgreePredicate() {
   // The predicate of a second verb after i whose subject the Spanish left
   // out is that subject's (els diners són aquí i són meus, els diners eren a
   // la caixa i van ser robats).
+  // So where the Catalan noun has another gender than the Spanish one,
+  // which the noun's agreement tells (la web no funciona y está caída: el
+  // web no funciona i està caigut).
   if (!before && verb != 0)
-    if (const std::optional<long> first = VerbOfSubjectLeftOut(verb))
+    if (const std::optional<long> first = VerbOfSubjectLeftOut(verb)) {
       if (const std::optional<SubjectOfAnotherNumber> subject = SubjectBeforeVerb(*first)) before = subject->place;
+      if (!before) before = NounSubjectBefore(*first);
+    }
   // So is the predicate of a copula whose subject, of another number in
   // Catalan, stands before a complement the frame does not pass (els diners
   // recaptats en la campanya són suficients, les postres d'avui són bones).
