@@ -1001,8 +1001,8 @@ constexpr std::string_view kVez = "vez";
 
 // The adverbs that may stand between a subject and its verb, or between i
 // and a second verb of the same subject (els diners ja van ser cobrats, i
-// també són bones).
-constexpr std::string_view kAdverbsBeforeVerb[] = {"encara", "ja", "sempre", "també"};
+// també són bones, i ara està oblidat).
+constexpr std::string_view kAdverbsBeforeVerb[] = {"ara", "encara", "ja", "sempre", "també"};
 static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 
 // The weak pronouns that may stand between que and such a verb (que ens
