@@ -803,10 +803,15 @@ static_assert(std::ranges::is_sorted(kSpanishFeminineArticles));
 // both genders in the forms, the Spanish article right before it gives it
 // one, which the ending of the Spanish predicate at the cursor shows too,
 // and the Catalan noun, of inflection `flexio`, has the other (los postres
-// llegaron fríos: les postres van arribar fredes, not freds).
+// llegaron fríos: les postres van arribar fredes, not freds); an adjective
+// may stand between the article and the noun (la nueva web es lenta: el nou
+// web és lent).
 bool ArticleOfAnotherGender(long at, int flexio) {
   if (!OfBothSourceGenders(at) || host::LineEndAfter(at - 1)) return false;
-  const std::string article = host::LCase(zungen::PalabraOri(at - 1));
+  std::string article = host::LCase(zungen::PalabraOri(at - 1));
+  if (!host::InList(article, kSpanishMasculineArticles) && !host::InList(article, kSpanishFeminineArticles) &&
+      ClassAt(at - 1, host::PART_ADJ) && !host::LineEndAfter(at - 2))
+    article = host::LCase(zungen::PalabraOri(at - 2));
   const bool masculine = host::InList(article, kSpanishMasculineArticles);
   if (!masculine && !host::InList(article, kSpanishFeminineArticles)) return false;
   const std::string predicate = host::LCase(zungen::PalabraOri(0));

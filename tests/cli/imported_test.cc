@@ -1757,6 +1757,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // complement has
       {U8(u8"La web del ayuntamiento está caída."), {U8(u8"El web de l'ajuntament està caigut.")}},
       {U8(u8"La web de la universidad está actualizada."), {U8(u8"El web de la universitat està actualitzat.")}},
+      {U8(u8"La nueva web del ayuntamiento es muy lenta."), {U8(u8"El nou web de l'ajuntament és molt lent.")}},  // an adjective before it
       // and past a possessive before the complement's noun
       {U8(u8"La nariz de mi madre está rota."), {U8(u8"El nas de la meva mare està trencat.")}},
       {U8(u8"La nariz de su hermano está rota."), {U8(u8"El nas del seu germà està trencat.")}},
