@@ -1449,6 +1449,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo publicó en las redes sociales."), {"Ho va publicar a les xarxes socials."}},
       {"Aparece en la imagen.", {"Apareix a la imatge."}},
       {"Figura en el contrato.", {"Figura al contracte."}},
+      // and the games, contests and outings where something happens
+      {U8(u8"Se ríen de él en el recreo."), {U8(u8"Es riuen d'ell a l'esbarjo.")}},
+      {U8(u8"Se lesionó en el partido anterior."), {"Es va lesionar al partit anterior."}},
+      {U8(u8"Sacó buena nota en el examen."), {"a l'examen."}},
       // and so is a part of the body where something is felt or worn
       {"Le dio un beso en la frente.", {U8(u8"Li va fer un petó al front.")}},
       {"Se puso la mano en la boca.", {U8(u8"Es va posar la mà a la boca.")}},
