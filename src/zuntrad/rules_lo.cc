@@ -265,12 +265,27 @@ constexpr std::string_view kSingling[] = {"anterior", "mejor",   "mismo",   "peo
                                           "último",   "único"};
 static_assert(std::ranges::is_sorted(kSingling));
 
+// The Spanish word `k` places on is a form of haber and the word after it a
+// participle: the two are one compound tense (ha sido).
+bool CompoundTenseAt(long k) {
+  if (host::LineEndAfter(k)) return false;
+  zungen::ByRef aux;
+  if (TrEsVb(host::LCase(zungen::Palabra(k)), aux.a({"", 0, 0, 0, ""})) != SI || aux.Unpack<5>()[4].TextOr() != "haber")
+    return false;
+  zungen::ByRef participle;
+  return TrEsVb(host::LCase(zungen::Palabra(k + 1)), participle.a({"", 0, 0, 0, ""})) == SI &&
+         std::string(participle.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
+}
+
 // lo difícil que es -> com es de difícil (the words after "com" are
 // translated by the next steps).  lo mucho que before its verb group is how
 // much, quant, with the verb left where it stands (me habló de lo mucho que
-// había cambiado: em va parlar de quant havia canviat).
+// había cambiado: em va parlar de quant havia canviat).  lo poco que is the
+// little there is, el poc que, which the next steps write (con lo poco que
+// tenía: amb el poc que tenia), and an adjective before a compound tense
+// is left to them too, which would part its auxiliary from its participle.
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
-  if (!f.eslo) return NO;
+  if (!f.eslo || zungl.paldic(1) == "poco") return NO;
   const bool much = zungl.paldic(1) == "mucho";
   if (!much && f.part1 != host::PART_ADJ && f.part1 != host::PART_ADV && f.prt1 != SI) return NO;
   if (host::InListLowered(zungl.paldic(1), kSingling)) return NO;
@@ -288,6 +303,7 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
       return SI;
     }
     const int last = first_verb + g.verbs - 1;
+    if (CompoundTenseAt(last)) return NO;
     std::string corr = "com";
     for (int k = 3; k <= last; ++k) corr += " " + zungen::Palabra(k);
     r.txorig = zungl.paltext(0);

@@ -4118,6 +4118,9 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       // lo mucho que is how much, quant, the verb left in its place
       {U8(u8"Me habló de lo mucho que había cambiado su vida."), U8(u8"Em va parlar de quant havia canviat la seva vida.\n")},
       {"Lo mucho que trabaja le ha servido.", "Quant treballa li ha servit.\n"},
+      // lo poco que is the little there is, el poc que
+      {U8(u8"Vivía con lo poco que tenía."), "Vivia amb el poc que tenia.\n"},
+      {U8(u8"Volvía con lo poco que había conseguido."), "Tornava amb el poc que havia aconseguit.\n"},
       // lo bajo, lo alto and de, the subject of a verb after: the part of
       // the thing, no pronoun and bajar
       {U8(u8"Lo bajo de la puerta está roto."), U8(u8"El capdavall de la porta està trencat.\n")},
