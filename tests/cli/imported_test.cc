@@ -1308,6 +1308,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Vive en la casa de al lado.", {"la casa del costat."}},  // de al lado: del costat
+      // por un lado after a verb is the side a thing is done on, per un costat
+      {U8(u8"Deja que cuaje por un lado antes de darle la vuelta."), {"Deixa que qualli per un costat abans"}},
+      {U8(u8"Lo cortó por un lado."), {"El va tallar per un costat."}},
       // the glass of a window is vidre
       {"Los cristales de la ventana estaban sucios.", {"Els vidres de la finestra"}},
       // traviesa after a noun is the adjective, entremaliada; the sleeper
