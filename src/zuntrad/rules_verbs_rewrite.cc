@@ -134,6 +134,40 @@ bool TrReParar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Spanish weak pronouns that may stand between rogar and the verb it
+// asks for (le rogamos nos disculpe), and how many.
+constexpr std::string_view kPronounsOfTheAsked[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPronounsOfTheAsked));
+constexpr long kPronounsBeforeTheAsked = 2;
+
+// The Spanish word `k` places on, on the cursor's line, reads first as a
+// present subjunctive, or as the command of usted or ustedes that shares
+// its form (disculpen, envíe).
+bool SubjunctiveAt(long k) {
+  zungen::ByRef reading;
+  if (TrEsVb(host::LCase(zungen::PalabraEnLista(k)), reading.a({"", 0, 0, 0, ""})) != SI) return false;
+  const std::string code = host::UCase(reading.Unpack<5>()[0].TextOr());
+  return code.starts_with("PRS") || code.starts_with("IMP3") || code.starts_with("IMP6");
+}
+
+}  // namespace
+
+bool TrReRogar(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return NO;
+  long at = 1;
+  while (at <= kPronounsBeforeTheAsked && !host::LineEndAfter(at) &&
+         host::InList(host::LCase(zungen::PalabraEnLista(at)), kPronounsOfTheAsked))
+    ++at;
+  if (host::LineEndAfter(at - 1) || !SubjunctiveAt(at)) return NO;
+  const std::string form = TrDamePersVb("pregar", persona);
+  if (form.empty()) return NO;
+  WriteCurrent(form);
+  InsertAfter("que", host::TL_TODOMINUS);
+  return SI;
+}
+
 bool TrReTirar(std::string_view persona, std::string_view pro) {
   if (TrPartVal(zungl.paldic(-1), 0).part == host::PART_PRFEBLE) return NO;  // es tira: throw oneself
   if (!pro.empty()) return NO;

@@ -24,6 +24,11 @@ bool TrReSoltar(std::string_view persona, std::string_view pro);
 // parar, central forms: "parar" before "de" (para de hablar -> para de
 // parlar), "aturar" otherwise (para el coche -> atura el cotxe).
 bool TrReParar(std::string_view persona, std::string_view pro);
+// rogar before a verb in the subjunctive with no que between, as formal
+// Spanish writes it (rogamos disculpen las molestias; le rogamos nos
+// disculpe): pregar and que before the clause it asks for (preguem que
+// disculpin les molèsties; li preguem que ens disculpi).
+bool TrReRogar(std::string_view persona, std::string_view pro);
 
 // tirar de: "estirar", the "de" dropped and "del" written "el" (tira de la
 // cuerda -> estira la corda; tira del carro -> estira el carro).

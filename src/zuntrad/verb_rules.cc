@@ -92,6 +92,7 @@ constexpr VerbRule kVerbRules[] = {
     {"quitar", TrReQuitar},
     {"refrigerar", LabelRule<"refrigerar">},
     {"rendir", TrReRendir},
+    {"rogar", TrReRogar},
     {"sacar", TrReSacar, EncliticPro::kNoRow},
     {"salir", TrReSalir, EncliticPro::kNoRow},
     {"saltar", TrReSaltar, EncliticPro::kNoRow},

@@ -361,6 +361,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // after a modal, a preposition or a verb; tener que ver is tenir a
       // veure; tener before a noun stays tenir
       {"Puede tener que volver a leerlo.", {"Pot haver de tornar a llegir-lo.\n"}},
+      // rogar before a subjunctive with no que, as formal Spanish writes it,
+      // takes que in Catalan
+      {"Rogamos disculpen las molestias.", {U8(u8"Preguem que disculpin les molèsties.\n")}},
+      {"Le rogamos nos disculpe.", {"Li preguem que ens disculpi.\n"}},
       {U8(u8"Podría tener que pagar una multa."), {"Podria haver de pagar una multa.\n"}},
       {"Sin tener que salir de casa.", {"Sense haver de sortir de casa.\n"}},
       {"Para no tener que repetirlo.", {"Per no haver de repetir-ho.\n"}},
