@@ -14,6 +14,7 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/verb_choice.h"
@@ -48,6 +49,27 @@ static_assert(std::ranges::is_sorted(kNotGraded));
 // (es algo difícil: és una mica difícil).
 constexpr std::string_view kBeing[] = {"ser", "ésser"};
 static_assert(std::ranges::is_sorted(kBeing));
+
+// The Spanish adjectives that, after a form of ser, name what kind of thing
+// algo is rather than how much of the quality it has (era algo pasajero:
+// era alguna cosa passatgera; es algo normal: és alguna cosa normal; fue
+// algo increíble: va ser alguna cosa increïble), where no noun before the
+// verb is the subject the quality is graded on (el niño es algo especial:
+// és una mica especial).
+constexpr std::string_view kKindsOfThing[] = {
+    "común",  "diferente", "distinto", "especial", "extraordinario", "habitual", "importante", "increíble",
+    "inevitable", "lógico", "maravilloso", "natural", "necesario", "normal", "nuevo", "pasajero", "personal",
+    "serio", "temporal", "terrible", "típico", "único"};
+static_assert(std::ranges::is_sorted(kKindsOfThing));
+
+// The Catalan word before the form of ser before algo, past the auxiliary
+// of a periphrastic past (va ser), is a noun or a name: the subject.
+bool NounBeforeBeing() {
+  const long before = IsPastAuxiliary(host::LCase(zungl.paltext(-2))) ? -3 : -2;
+  if (host::LineEndAfter(before)) return false;
+  const int part = LowClass(TrPartVal(zungen::PalabraEnLista(before), 0));
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ || part == host::PART_NOMPR;
+}
 
 // Whether the Spanish word `word` is an adjective, a participle or an adverb
 // of quality that nada or algo can grade.
@@ -89,8 +111,11 @@ bool TrReNada() {
 bool TrReAlgo() {
   const std::string after = host::LCase(zungl.paldic(1));
   // algo de tiempo, algo más grande, está algo cansado, es algo difícil.
+  const bool kind_of_thing =
+      host::InList(after, kKindsOfThing) && VerbBeforeIsOneOf(kBeing) && !NounBeforeBeing();
   const bool a_little = after == "de" || ((after == "más" || after == "menos") && QualityWord(zungl.paldic(2))) ||
-                        ((VerbBeforeIsOneOf(kStateVerbs) || VerbBeforeIsOneOf(kBeing)) && QualityAfter());
+                        ((VerbBeforeIsOneOf(kStateVerbs) || VerbBeforeIsOneOf(kBeing)) && QualityAfter() &&
+                         !kind_of_thing);
   WriteCurrent(a_little ? "una mica" : "alguna cosa");
   if (a_little) return SI;
   // The closing step reaches cosa alone: alguna gets its second pass here,

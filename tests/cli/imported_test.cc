@@ -7650,6 +7650,11 @@ TEST(ImportedTablesTest, NadaAndAlgoAreADegreeOrAThing) {
       {U8(u8"No hay nada más que hacer."), U8(u8"No hi ha res més que fer.")},
       // algo: a degree, or a thing.
       {U8(u8"Es algo difícil."), U8(u8"És una mica difícil.")},
+      // after ser an adjective of a kind of thing makes algo the thing, but
+      // for a noun's quality
+      {U8(u8"Pensé que era algo pasajero."), U8(u8"Vaig pensar que era alguna cosa passatgera.")},
+      {U8(u8"Fue algo increíble."), U8(u8"Va ser alguna cosa increïble.")},
+      {U8(u8"Esto es algo importante."), U8(u8"Això és alguna cosa important.")},
       {"Falta algo de texto.", "Falta una mica de text."},
       {U8(u8"Es algo más grande."), U8(u8"És una mica més gran.")},
       {"Tengo algo para ti.", "Tinc alguna cosa per a tu."},
