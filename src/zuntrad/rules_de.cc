@@ -24,6 +24,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 #include "zuntrad/word_rules.h"
@@ -102,11 +103,19 @@ bool DeterminedNounBefore() {
 constexpr std::string_view kCoordinating[] = {"i", "ni", "o"};
 static_assert(std::ranges::is_sorted(kCoordinating));
 
+// The Catalan verbs whose predicate, right after them, a "de que" clause
+// completes (estoy harto de que: estic fart que; me siento orgulloso de que:
+// em sento orgullós que; es hora de que: és hora que), whatever noun the
+// dictionary also reads the predicate as (fart, content).
+constexpr std::string_view kCopulas[] = {"estar", "quedar", "semblar", "sentir", "ser"};
+static_assert(std::ranges::is_sorted(kCopulas));
+
 // "que" after "de" is the conjunction, not a relative, where no noun, pronoun
 // or determiner stands before "de" for it to stand for: after a verb (me
-// alegro de que), an adjective with no noun before it (seguro de que) or an
-// adverb (antes de que, a menos de que).
+// alegro de que), an adjective with no noun before it (seguro de que), the
+// predicate of a copula or an adverb (antes de que, a menos de que).
 bool ConjunctionAfterDe() {
+  if (!host::LineEndAfter(-2) && VerbAtIsOneOf(-2, kCopulas)) return SI;
   const int before = ContextClassBefore();
   if (before == host::PART_ADV) return SI;
   if (before == host::PART_ADJ) return !NounTwoBefore();

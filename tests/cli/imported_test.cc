@@ -7102,6 +7102,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Estoy seguro de que viene.", "", "Estic segur que ve."},
       {U8(u8"Asegúrese de que está activada."), "", U8(u8"Asseguri's que està activada.")},
       {"Me alegro de que vengas.", "", "M'alegro que vinguis."},
+      // and after the predicate of a copula that is a noun too
+      {U8(u8"Estoy harto de que siempre llegues tarde."), "", U8(u8"Estic fart que sempre arribis tard.")},
+      {U8(u8"Estoy contento de que hayas venido."), "", U8(u8"Estic content que hagis vingut.")},
       {"A menos de que reinicie.", "", U8(u8"A menys que reiniciï.")},
       {"El tema de que habla.", "", U8(u8"El tema de què parla.")},
       // after a Spanish weak pronoun too, after a noun with its article or
