@@ -15,6 +15,7 @@
 #include "zuntrad/doubtful_words.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -37,9 +38,11 @@ constexpr std::string_view kNotModifiedByBien[] = {
     "sólo",     "también", "tampoco", "todavía",   "ya"};
 static_assert(std::ranges::is_sorted(kNotModifiedByBien));
 // antes and después after bien and before a punctuation mark say when the
-// verb's manner holds (riéguelas bien después: regui-les bé després); before
-// de or que, the point of time they start from, bien measures how far (bien
-// después de las diez: ben després de les deu).
+// verb's manner holds (riéguelas bien después: regui-les bé després), and so
+// they do before de and an infinitive, the thing done before or after
+// (agite bien antes de usar: agiti bé abans d'usar); before de or que and
+// the point of time they start from, bien measures how far (bien después de
+// las diez: ben després de les deu).
 constexpr std::string_view kBeforeOrAfter[] = {"antes", "después"};
 static_assert(std::ranges::is_sorted(kBeforeOrAfter));
 
@@ -64,6 +67,13 @@ bool NoVerbOfDoingBefore() {
   return host::InList(std::string(reading.Unpack<5>()[4].TextOr()), kVerbsOfAState);
 }
 
+// The Spanish words after antes or después, past the cursor, are de and
+// an infinitive (antes de usar, después de comer).
+bool BeforeADeed() {
+  if (host::LineEndAfter(1) || host::LineEndAfter(2) || zungl.paldic(2) != "de") return false;
+  return IsSourceInfinitive(host::LCase(zungen::PalabraEnLista(3)));
+}
+
 }  // namespace
 
 bool TrReBien() {
@@ -75,7 +85,7 @@ bool TrReBien() {
     word = "bé";  // o bien ... o bien: the disjunctive o bé, whatever follows
   } else if (host::InListLowered(next, kNotModifiedByBien)) {
     word = "bé";
-  } else if (host::InListLowered(next, kBeforeOrAfter) && MarkAt(2)) {
+  } else if (host::InListLowered(next, kBeforeOrAfter) && (MarkAt(2) || BeforeADeed())) {
     word = "bé";
   } else if (const int part = TrPart(next, 0).part;
              part == host::PART_ADJ || ((part & 255) == host::PART_SUBSADJ && NoVerbOfDoingBefore()) ||

@@ -431,6 +431,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Riéguelas bien después."), {U8(u8"Regui-les bé després.")}},
       {"Lo hizo bien antes.", {U8(u8"Ho va fer bé abans.")}},
       {U8(u8"Llegó bien después de las diez."), {U8(u8"ben després de les deu.")}},
+      {"Agite bien antes de usar.", {U8(u8"Agiti bé abans d'usar.")}},  // before a deed: the manner
+      {U8(u8"Mézclalo bien antes de servir."), {U8(u8"bé abans de servir.")}},
       {U8(u8"Llegó bien temprano."), {"ben d'hora."}},
       {U8(u8"Está bien lejos."), {"ben lluny."}},
       {"Hay dos coches en el garaje.", {"a dos cotxes "}},
