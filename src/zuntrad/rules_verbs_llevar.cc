@@ -236,9 +236,9 @@ void ForConjugatedForms(std::string_view persona, VerbChoice& choice) {
 // gerund (llevo tres años viviendo aquí, lleva unos días lloviendo, llevo
 // media hora esperando), besides the figures.
 constexpr std::string_view kSpanCounts[] = {
-    "algunas", "algunos", "cinco", "cuatro", "diez", "doce",  "dos",  "media", "medio", "muchas", "muchos",
-    "nueve",   "ocho",    "once",  "pocas",  "pocos", "quince", "seis", "siete", "tres",  "un",     "una",
-    "unas",    "unos",    "varias", "varios", "veinte"};
+    "algunas", "algunos", "cinco", "cuatro", "diez",  "doce",   "dos",   "media",  "medio", "muchas",
+    "mucho",   "muchos",  "nueve", "ocho",   "once",  "pocas",  "poco",  "pocos",  "quince", "seis",
+    "siete",   "tres",    "un",    "una",    "unas",  "unos",   "varias", "varios", "veinte"};
 static_assert(std::ranges::is_sorted(kSpanCounts));
 // The halves among those counts, which the dictionary alone reads as the
 // adjective of the mean (mitjana): mitja hora, mig any.
@@ -247,14 +247,16 @@ struct Half {
 };
 constexpr Half kHalves[] = {{"media", "mitja"}, {"medio", "mig"}};
 static_assert(std::ranges::is_sorted(kHalves, {}, &Half::spanish));
-// The units of that span.
-constexpr std::string_view kSpanUnits[] = {"año",  "años",   "día",     "días",    "hora",   "horas",  "mes",
-                                           "meses", "minuto", "minutos", "semana", "semanas"};
+// The units of that span, time itself among them (llevo mucho tiempo
+// esperando: fa molt temps que espero).
+constexpr std::string_view kSpanUnits[] = {"año",    "años",    "día",    "días",    "hora",  "horas", "mes",
+                                           "meses",  "minuto",  "minutos", "semana", "semanas", "tiempo"};
 static_assert(std::ranges::is_sorted(kSpanUnits));
 
 // The units that count a span on their own, in the plural with no number
-// (llevamos semanas discutiendo: fa setmanes que discutim).
-constexpr std::string_view kBareSpanUnits[] = {"años", "días", "horas", "meses", "minutos", "semanas"};
+// (llevamos semanas discutiendo: fa setmanes que discutim), and time
+// (lleva tiempo trabajando: fa temps que treballa).
+constexpr std::string_view kBareSpanUnits[] = {"años", "días", "horas", "meses", "minutos", "semanas", "tiempo"};
 static_assert(std::ranges::is_sorted(kBareSpanUnits));
 
 // A Catalan weak pronoun joined after a verb, and the forms it takes before

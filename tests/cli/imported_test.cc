@@ -5721,6 +5721,8 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Llevo años esperándote."), U8(u8"Fa anys que t'espero.")},
       {U8(u8"Llevábamos horas buscándola."), U8(u8"Feia hores que la buscàvem.")},
       {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que ho discutim.")},
+      {"Llevo mucho tiempo esperando.", "Fa molt temps que espero."},  // time itself, counted or not
+      {U8(u8"Llevo tiempo queriendo decírtelo."), U8(u8"Fa temps que vull dir-t'ho.")},
       // sin and an infinitive: how long something has not happened
       {"Llevamos un mes sin verte.", "Fa un mes que no et veiem."},
       {U8(u8"Llevo dos días sin dormir."), "Fa dos dies que no dormo."},
