@@ -3145,14 +3145,16 @@ bool CoReTemaSinA() {
 
 namespace {
 
-// The articles and demonstratives before a noun, each with the inflection
-// of the noun it brings in.
+// The articles, demonstratives and plural quantifiers before a noun, each
+// with the inflection of the noun it brings in.
 constexpr Determinante kDeterminantesDeNombre[] = {
-    {"aquell", host::FLX_MSIN},  {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU},
-    {"aquells", host::FLX_MPLU}, {"aquest", host::FLX_MSIN},  {"aquesta", host::FLX_FSIN},
-    {"aquestes", host::FLX_FPLU}, {"aquests", host::FLX_MPLU}, {"el", host::FLX_MSIN},
-    {"els", host::FLX_MPLU},     {"la", host::FLX_FSIN},      {"les", host::FLX_FPLU},
-    {"un", host::FLX_MSIN},      {"una", host::FLX_FSIN},     {"unes", host::FLX_FPLU},
+    {"algunes", host::FLX_FPLU}, {"alguns", host::FLX_MPLU},  {"aquell", host::FLX_MSIN},
+    {"aquella", host::FLX_FSIN}, {"aquelles", host::FLX_FPLU}, {"aquells", host::FLX_MPLU},
+    {"aquest", host::FLX_MSIN},  {"aquesta", host::FLX_FSIN},  {"aquestes", host::FLX_FPLU},
+    {"aquests", host::FLX_MPLU}, {"el", host::FLX_MSIN},       {"els", host::FLX_MPLU},
+    {"la", host::FLX_FSIN},      {"les", host::FLX_FPLU},      {"moltes", host::FLX_FPLU},
+    {"molts", host::FLX_MPLU},   {"pocs", host::FLX_MPLU},     {"poques", host::FLX_FPLU},
+    {"un", host::FLX_MSIN},      {"una", host::FLX_FSIN},      {"unes", host::FLX_FPLU},
     {"uns", host::FLX_MPLU}};
 static_assert(std::ranges::is_sorted(kDeterminantesDeNombre, {}, &Determinante::pal));
 
@@ -3570,9 +3572,16 @@ bool CoReNombreAdjetivo() {
   // After a plural noun an adjective of the singular is wrong too (tinc uns
   // cotxes vermell: vermells), unless it tells the subject's state, as
   // kEstadosDelSujeto below leaves alone.
-  if (!sujeto && (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU))
-    if (const int singular = InflexionDeAdjetivo(dic); singular == host::FLX_MSIN || singular == host::FLX_FSIN)
+  // So is one of both genders (uns llibres interessant: interessants).
+  bool dos_generos = false;
+  if (!sujeto && (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU)) {
+    if (const int singular = InflexionDeAdjetivo(dic); singular == host::FLX_MSIN || singular == host::FLX_FSIN) {
       flexio_adjetivo = singular;
+    } else if (NumeroDeAdjetivoDeDosGeneros(dic) == host::FLX_MSIN) {
+      flexio_adjetivo = host::FLX_MSIN;
+      dos_generos = true;
+    }
+  }
   // After a plural noun an adjective that names things in the plural too is
   // the adjective (unes sabates nous: noves).
   const bool con_nombre_plural = flexio_adjetivo == host::FLX_NO && sujeto &&
@@ -3582,7 +3591,7 @@ bool CoReNombreAdjetivo() {
   const bool de_plural = (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU) &&
                          flexio_adjetivo == OtroGenero(flexio) && AdjetivoONombrePlural(dic, flexio_adjetivo);
   if (flexio_adjetivo == host::FLX_NO || flexio_adjetivo == flexio ||
-      (!adjetivo_en(dic, flexio_adjetivo) && !de_plural))
+      (!adjetivo_en(dic, flexio_adjetivo) && !de_plural && !dos_generos))
     return SI;
   // No verb form, which the analysis, dearer than the tests above, tells.
   // Alone, a form of soler is the adjective (la noia sol: sola): soler

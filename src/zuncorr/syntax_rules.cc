@@ -44,6 +44,13 @@ bool DeterminanteYAdjetivo(std::string_view) {
   return CoReNombreAdjetivo();
 }
 
+// After a plural quantifier: its agreement with the noun, the verb's with
+// the subject it opens, then the noun's with the adjective after it.
+bool CuantificadorYAdjetivo(std::string_view) {
+  if (CoReCuantificador() == NO || CoReSujetoPersona() == NO) return NO;
+  return CoReNombreAdjetivo();
+}
+
 // After a numeral: the verb of liking or lacking before it, whose subject
 // the numeral's phrase is (em falta dues peces: falten), then the noun's
 // agreement with the adjective after it.
@@ -70,10 +77,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReAl() == NO ? NO : CoReDeterminanteNombre(); }},
     {Trigger::kWord, "algun", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
     {Trigger::kWord, "alguna", 0, 0, "CoReCuantificador", [](std::string_view) { return CoReCuantificador(); }},
-    {Trigger::kWord, "algunes", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
-    {Trigger::kWord, "alguns", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
+    {Trigger::kWord, "algunes", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
+    {Trigger::kWord, "alguns", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
     {Trigger::kWord, "algú", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
     {Trigger::kWord, "als", 0, 0, "CoReAl",
      [](std::string_view) { return CoReAl() == NO ? NO : CoReDeterminanteNombre(); }},
@@ -235,10 +240,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReMoltAdjetivo(1); }},
     {Trigger::kWord, "molta", 0, 0, "CoReCuantificador",
      [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
-    {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
-    {Trigger::kWord, "molts", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
+    {Trigger::kWord, "moltes", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
+    {Trigger::kWord, "molts", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
     {Trigger::kWord, "mon", 0, 0, "CoReMon", [](std::string_view) { return CoReMon(); }},
     {Trigger::kWord, "més", 0, 0, "CoReMesComparativo", [](std::string_view) { return CoReMesComparativo(); }},
     {Trigger::kWord, "ningú", 0, 0, "CoReSujetoPersona", [](std::string_view) { return CoReSujetoPersona(); }},
@@ -253,10 +256,8 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoRePocAPoc() == NO ? NO : CoReCuantificador(); }},
     {Trigger::kWord, "poca", 0, 0, "CoReCuantificador",
      [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
-    {Trigger::kWord, "pocs", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
-    {Trigger::kWord, "poques", 0, 0, "CoReCuantificador",
-     [](std::string_view) { return CoReCuantificador() == NO ? NO : CoReSujetoPersona(); }},
+    {Trigger::kWord, "pocs", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
+    {Trigger::kWord, "poques", 0, 0, "CoReCuantificador", CuantificadorYAdjetivo},
     {Trigger::kWord, "pues", 0, 0, "CoRePues", [](std::string_view) { return CoRePues(); }},
     {Trigger::kWord, "qual", 0, 0, "CoReQual", [](std::string_view) { return CoReQual(); }},
     {Trigger::kWord, "quan", 0, 0, "CoReQuan",

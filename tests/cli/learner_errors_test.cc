@@ -2604,6 +2604,12 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
           u8"Vaig fer els deures content. Va passar les vacances tranquil.\n"),
        U8(u8"-:1:20: Error de concordança [blau] -> blaus\n-:1:51: Error de concordança [antiga] -> antigues\n"
           u8"-:1:74: Error de concordança [petit] -> petits\n")},
+      // so after a plural quantifier, and an adjective of both genders
+      {U8(u8"Hi havia moltes flors vermella. Tinc alguns amics simpàtica. Vaig veure unes cases gran. "
+          u8"Tenim uns veïns amable. Vaig passar unes vacances feliç.\n"),
+       U8(u8"-:1:23: Error de concordança [vermella] -> vermelles\n"
+          u8"-:1:51: Error de concordança [simpàtica] -> simpàtics\n"
+          u8"-:1:84: Error de concordança [gran] -> grans\n-:1:106: Error de concordança [amable] -> amables\n")},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
