@@ -1834,6 +1834,12 @@ int UnoDeLos(long s) {
   return del_plural || cantidad ? flexio : host::FLX_NO;
 }
 
+bool AdjetivoDeNumero(long k, bool singular);
+
+// altre between the article and its noun (els altres alumnes).
+constexpr std::string_view kAltresEntreArticuloYNombre[] = {"altra", "altre", "altres"};
+static_assert(std::ranges::is_sorted(kAltresEntreArticuloYNombre));
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -1897,10 +1903,17 @@ bool CoReCopulaAdjetivo() {
   // subject.
   s -= RelativoDelSujeto(s);
   s -= ComplementoConDe(s);
-  // A possessive may stand between the article and the noun (les meves
-  // amigues són simpàtics).
-  const bool con_posesivo = InList(host::LCase(zungen::PalabraEnLista(s - 2)), kPosesivos) && !SignoOFin(s - 3) &&
-                            InList(host::LCase(zungen::PalabraEnLista(s - 3)), kArticulosDefinidos);
+  // So may an adjective of the noun right after it (les ciutats italianes
+  // són molt bonic: boniques).
+  if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && !SignoOFin(s - 3) &&
+      (AdjetivoDeNumero(s - 1, true) || AdjetivoDeNumero(s - 1, false)) && TextoEn(s - 2) == PalabraDic(s - 2) &&
+      TieneLectura(PalabraDic(s - 2), host::PART_SUBS))
+    --s;
+  // A possessive, or altre, may stand between the article and the noun (les
+  // meves amigues són simpàtics, els altres alumnes són divertit).
+  const std::string entre = host::LCase(zungen::PalabraEnLista(s - 2));
+  const bool con_posesivo = (InList(entre, kPosesivos) || InList(entre, kAltresEntreArticuloYNombre)) &&
+                            !SignoOFin(s - 3) && InList(host::LCase(zungen::PalabraEnLista(s - 3)), kArticulosDefinidos);
   // A subject pronoun of the third person that tells its gender stands for
   // the determiner and the noun (ella està cansat: cansada).
   const std::string pronombre = host::LCase(zungen::PalabraEnLista(s - 1));
@@ -1928,6 +1941,18 @@ bool CoReCopulaAdjetivo() {
       es_pronombre = true;
       flexio_pronombre = host::FLX_FSIN;
       d_pronombre = s - 1;
+    }
+  }
+  // So does a possessive after the article, standing for a noun named
+  // before (la meva va quedar cremat: cremada).
+  if (!es_pronombre && !SignoOFin(s - 1) && !SignoOFin(s - 2) && TextoEn(s - 1) == PalabraDic(s - 1) &&
+      InList(PalabraDic(s - 1), kPosesivos)) {
+    const std::string articulo = host::LCase(TextoEn(s - 2));
+    const auto art = std::ranges::lower_bound(kDeterminantesDeSujeto, articulo, {}, &Determinante::pal);
+    if (InList(articulo, kArticulosDefinidos) && art != std::end(kDeterminantesDeSujeto) && art->pal == articulo) {
+      es_pronombre = true;
+      flexio_pronombre = art->flexio;
+      d_pronombre = s - 2;
     }
   }
   // The article elided onto the noun (l'aigua, l'escola) tells no gender:

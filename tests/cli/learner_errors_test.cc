@@ -2373,6 +2373,13 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:52: Error de concordança [ocupada] -> ocupades\n"
           u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
           u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
+      // an adjective right after the noun, altre before it, and a possessive
+      // after the article standing for the noun
+      {U8(u8"Les ciutats italianes són molt bonic. Els altres alumnes són molt divertit. La meva va quedar cremat. "
+          u8"La casa gran és bonica.\n"),
+       U8(u8"-:1:32: Error de concordança [bonic] -> boniques\n"
+          u8"-:1:67: Error de concordança [divertit] -> divertits\n"
+          u8"-:1:95: Error de concordança [cremat] -> cremada\n")},
       // a possessive between the article and the noun
       {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
        U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
