@@ -1913,7 +1913,8 @@ bool CoReCopulaAdjetivo() {
   // meves amigues són simpàtics, els altres alumnes són divertit).
   const std::string entre = host::LCase(zungen::PalabraEnLista(s - 2));
   const bool con_posesivo = (InList(entre, kPosesivos) || InList(entre, kAltresEntreArticuloYNombre)) &&
-                            !SignoOFin(s - 3) && InList(host::LCase(zungen::PalabraEnLista(s - 3)), kArticulosDefinidos);
+                            !SignoOFin(s - 3) &&
+                            InList(host::LCase(zungen::PalabraEnLista(s - 3)), kArticulosDefinidos);
   // A subject pronoun of the third person that tells its gender stands for
   // the determiner and the noun (ella està cansat: cansada).
   const std::string pronombre = host::LCase(zungen::PalabraEnLista(s - 1));
