@@ -5363,6 +5363,23 @@ static_assert(std::ranges::is_sorted(kAntesDeMesCantidad));
 
 }  // namespace
 
+bool CoReSuperlativoAdjetivo() {
+  InicioRegla();
+  // The definite article, més or menys at the cursor and an adjective of
+  // another gender or number, closing the phrase: the superlative takes the
+  // article's inflection (són les més interessant: interessants; és el
+  // menys cara: car).
+  if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
+  const std::string articulo = host::LCase(TextoEn(-1));
+  const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, articulo, {}, &Determinante::pal);
+  if (!InList(articulo, kArticulosDefinidos) || det == std::end(kDeterminantesDeSujeto) || det->pal != articulo)
+    return SI;
+  const PredicadoDiscorde predicado = AdjetivoDiscorde(0, det->flexio, false, true);
+  if (predicado.corr.empty()) return SI;
+  Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
+  return AvisoRegla("CoReSuperlativoAdjetivo", {}, kMensajeConcordanca);
+}
+
 bool CoReMesComparativo() {
   InicioRegla();
   if (EnTraduccion() || SignoOFin(1) || !InList(PalabraDic(1), kComparativosPropios)) return SI;

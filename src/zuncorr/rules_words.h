@@ -87,6 +87,10 @@ bool CoReCopulaAdjetivo();
 // and an adjective in the singular after it, closing the clause: its plural
 // (estàvem molt cansat -> cansats; tots érem feliç -> feliços).
 bool CoReCopulaPrimeraPlural();
+// The definite article, més or menys and an adjective of another gender or
+// number, closing the phrase: the article's inflection (les més interessant
+// -> interessants).
+bool CoReSuperlativoAdjetivo();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or
 // before de and an infinitive written bare: the plural han (els alumnes ha

@@ -2617,6 +2617,11 @@ TEST(LearnerErrorsTest, AnAdjectiveRightAfterItsNounTakesItsGender) {
        U8(u8"-:1:23: Error de concordança [vermella] -> vermelles\n"
           u8"-:1:51: Error de concordança [simpàtica] -> simpàtics\n"
           u8"-:1:84: Error de concordança [gran] -> grans\n-:1:106: Error de concordança [amable] -> amables\n")},
+      // the adjective of a superlative takes the article's inflection
+      {U8(u8"Aquestes cançons són les més bonic. Aquest cotxe és el menys cara. És una de les menys alt. "
+          u8"La més gran és la Maria.\n"),
+       U8(u8"-:1:30: Error de concordança [bonic] -> boniques\n-:1:62: Error de concordança [cara] -> car\n"
+          u8"-:1:88: Error de concordança [alt] -> altes\n")},
       // the form of the adjective's own lemma (guapo, not maco)
       {"Tinc un amic guapa. Tinc unes amigues guapos de Vic.\n",
        U8(u8"-:1:14: Error de concordança [guapa] -> guapo\n-:1:39: Error de concordança [guapos] -> guapes\n")},
