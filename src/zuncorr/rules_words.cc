@@ -2106,6 +2106,56 @@ bool CoReCopulaPrimeraPlural() {
   return AvisoRegla("CoReCopulaPrimeraPlural", {}, kMensajeConcordanca);
 }
 
+bool CoReCopulaIndefinido() {
+  InicioRegla();
+  // tothom, ningú or algú opening the clause, a copula of the third person
+  // singular after it, or its auxiliary and its infinitive or participle,
+  // and an adjective in the plural closing the clause: the singular of the
+  // adjective's gender (tothom estava molt cansats: cansat; ningú va ser
+  // puntuals: puntual).
+  if (EnTraduccion() || SignoOFin(1)) return SI;
+  const std::string& copula = zungl.paldic(0);
+  const bool conjugada = InList(copula, kCopulasSingular);
+  if (!conjugada) {
+    if (!(InList(copula, kCopulasInfinitivo) || InList(copula, kCopulasParticipio)) || SignoOFin(-1)) return SI;
+    const std::string auxiliar = host::LCase(zungen::PalabraEnLista(-1));
+    if (!InList(auxiliar, InList(copula, kCopulasInfinitivo) ? std::span<const std::string_view>(kAuxiliaresPasadoSingular)
+                                                             : std::span<const std::string_view>(kAuxiliaresHaverSingular)))
+      return SI;
+  }
+  if (conjugada && host::LCase(zungl.paltext(0)) != copula) return SI;
+  // no or an adverb may stand between (ningú no estava content).
+  const long verbo = conjugada ? 0 : -1;
+  long s = verbo;
+  while (s > verbo - 2 && !SignoOFin(s - 1) && InList(host::LCase(zungen::PalabraEnLista(s - 1)), kAdverbiosTrasSujeto))
+    --s;
+  if (SignoOFin(s - 1) || !InList(host::LCase(TextoEn(s - 1)), kIndefinidosDePersona) || !AbreLaOracion(s - 1, false))
+    return SI;
+  const long k = 1 + LargoDeGrado(1);
+  if (SignoOFin(k)) return SI;
+  const auto lecturas = Lecturas(host::LCase(zungen::Palabra(k)));
+  if (lecturas.empty() || !std::ranges::all_of(lecturas, [](const Lectura& l) {
+        const int f = SinAlternativa(l.flexio);
+        return f == host::FLX_MPLU || f == host::FLX_FPLU;
+      }))
+    return SI;
+  // The gender the adjective is written in, one for all its readings; an
+  // adjective of both genders has one singular for both.
+  int genero = SinAlternativa(lecturas.front().flexio);
+  if (!std::ranges::all_of(lecturas, [&](const Lectura& l) { return SinAlternativa(l.flexio) == genero; }))
+    genero = host::FLX_NO;
+  const bool de_estar = InList(copula, kFormasDeEstar);
+  const PredicadoDiscorde masculino = AdjetivoDiscorde(1, host::FLX_MSIN, false, de_estar);
+  const PredicadoDiscorde femenino = AdjetivoDiscorde(1, host::FLX_FSIN, false, de_estar);
+  const PredicadoDiscorde predicado = genero == host::FLX_MPLU                ? masculino
+                                      : genero == host::FLX_FPLU              ? femenino
+                                      : masculino.corr == femenino.corr ? masculino
+                                                                        : PredicadoDiscorde{};
+  if (predicado.corr.empty()) return SI;
+  Proponer(static_cast<int>(predicado.k), 1, predicado.corr);
+  return AvisoRegla("CoReCopulaIndefinido", {}, kMensajeConcordanca);
+}
+
 namespace {
 
 // The plural possessives, which stand between the article and the noun

@@ -87,6 +87,10 @@ bool CoReCopulaAdjetivo();
 // and an adjective in the singular after it, closing the clause: its plural
 // (estàvem molt cansat -> cansats; tots érem feliç -> feliços).
 bool CoReCopulaPrimeraPlural();
+// tothom, ningú or algú, a copula of the third person singular and an
+// adjective in the plural after it, closing the clause: its singular
+// (tothom estava cansats -> cansat).
+bool CoReCopulaIndefinido();
 // The definite article, més or menys and an adjective of another gender or
 // number, closing the phrase: the article's inflection (les més interessant
 // -> interessants).

@@ -51,6 +51,13 @@ bool CuantificadorYAdjetivo(std::string_view) {
   return CoReNombreAdjetivo();
 }
 
+// After a copula: the predicate's agreement with its subject, a noun phrase
+// or a pronoun, of the first person plural or an indefinite one.
+bool PredicadoDeCopula() {
+  if (CoReCopulaAdjetivo() == NO || CoReCopulaPrimeraPlural() == NO) return NO;
+  return CoReCopulaIndefinido();
+}
+
 // After a numeral: the verb of liking or lacking before it, whose subject
 // the numeral's phrase is (em falta dues peces: falten), then the noun's
 // agreement with the adjective after it.
@@ -163,7 +170,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "en", 0, 0, "CoReEn", [](std::string_view) { return CoReEn(); }},
     {Trigger::kWord, "enlloc", 0, 0, "CoReLocucionJunta", [](std::string_view) { return CoReLocucionJunta(); }},
     {Trigger::kWord, "era", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReHoraSujeto(); }},
+     [](std::string_view) { return PredicadoDeCopula() == NO ? NO : CoReHoraSujeto(); }},
     {Trigger::kWord, "eren", 0, 0, "CoReCopulaAdjetivo",
      [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReHoraSujeto(); }},
     {Trigger::kWord, "es", 0, 0, "CoReEs",
@@ -172,28 +179,24 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "estan", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "estar", 0, 0, "CoReEstarSuceso",
-     [](std::string_view) {
-       if (CoReEstarSuceso() == NO || CoReCopulaAdjetivo() == NO) return NO;
-       return CoReCopulaPrimeraPlural();
-     }},
+     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : PredicadoDeCopula(); }},
     {Trigger::kWord, "estaran", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "estarem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "estarà", 0, 0, "CoReEstarSuceso",
-     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
+     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : PredicadoDeCopula(); }},
     {Trigger::kWord, "estaríem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
-    {Trigger::kWord, "estat", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReCopulaPrimeraPlural(); }},
+    {Trigger::kWord, "estat", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
     {Trigger::kWord, "estava", 0, 0, "CoReEstarSuceso",
-     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
+     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : PredicadoDeCopula(); }},
     {Trigger::kWord, "estaven", 0, 0, "CoReEstarSuceso",
      [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "estem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "està", 0, 0, "CoReEstarSuceso",
-     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : CoReCopulaAdjetivo(); }},
+     [](std::string_view) { return CoReEstarSuceso() == NO ? NO : PredicadoDeCopula(); }},
     {Trigger::kWord, "estàvem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "fins", 0, 0, "CoReFins", [](std::string_view) { return CoReFins(); }},
@@ -287,10 +290,10 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "retràs", 0, 0, "CoReRetras", [](std::string_view) { return CoReRetras(); }},
     {Trigger::kWord, "se", 0, 0, "CoReMeTeSe", [](std::string_view) { return CoReMeTeSe(); }},
     {Trigger::kWord, "segut", 0, 0, "CoReSegut", [](std::string_view) { return CoReSegut(); }},
-    {Trigger::kWord, "sembla", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
-    {Trigger::kWord, "semblar", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
-    {Trigger::kWord, "semblat", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
-    {Trigger::kWord, "semblava", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
+    {Trigger::kWord, "sembla", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
+    {Trigger::kWord, "semblar", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
+    {Trigger::kWord, "semblat", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
+    {Trigger::kWord, "semblava", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
     {Trigger::kWord, "semblaven", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return CoReCopulaAdjetivo(); }},
     {Trigger::kWord, "semblem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
@@ -299,8 +302,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "sense", 0, 0, "CoRePreposicionSinAcento",
      [](std::string_view) { return CoRePreposicionSinAcento(); }},
-    {Trigger::kWord, "ser", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReCopulaPrimeraPlural(); }},
+    {Trigger::kWord, "ser", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
     {Trigger::kWord, "seran", 0, 0, "CoReCopulaAdjetivo",
      [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReHoraSujeto(); }},
     {Trigger::kWord, "serem", 0, 0, "CoReCopulaPrimeraPlural",
@@ -308,12 +310,11 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "seria", 0, 0, "CoReHoraSujeto", [](std::string_view) { return CoReHoraSujeto(); }},
     {Trigger::kWord, "serien", 0, 0, "CoReHoraSujeto", [](std::string_view) { return CoReHoraSujeto(); }},
     {Trigger::kWord, "serà", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReHoraSujeto(); }},
+     [](std::string_view) { return PredicadoDeCopula() == NO ? NO : CoReHoraSujeto(); }},
     {Trigger::kWord, "seríem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "si", 0, 0, "CoReSiAfirmativo", [](std::string_view) { return CoReSiAfirmativo(); }},
-    {Trigger::kWord, "sigut", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReCopulaPrimeraPlural(); }},
+    {Trigger::kWord, "sigut", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
     {Trigger::kWord, "sinó", 0, 0, "CoReSino", [](std::string_view) { return CoReSino(); }},
     {Trigger::kWord, "sis", 0, 0, "CoReSujetoPospuesto", NumeralDeNombre},
     {Trigger::kWord, "sobre", 0, 0, "CoReSobre", [](std::string_view) { return CoReSobre(); }},
@@ -364,9 +365,8 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "érem", 0, 0, "CoReCopulaPrimeraPlural",
      [](std::string_view) { return CoReCopulaPrimeraPlural(); }},
     {Trigger::kWord, "és", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReHoraSujeto(); }},
-    {Trigger::kWord, "ésser", 0, 0, "CoReCopulaAdjetivo",
-     [](std::string_view) { return CoReCopulaAdjetivo() == NO ? NO : CoReCopulaPrimeraPlural(); }},
+     [](std::string_view) { return PredicadoDeCopula() == NO ? NO : CoReHoraSujeto(); }},
+    {Trigger::kWord, "ésser", 0, 0, "CoReCopulaAdjetivo", [](std::string_view) { return PredicadoDeCopula(); }},
     {Trigger::kEnclitic, "li", 0, 0, "CoReLi", [](std::string_view) { return CoReLi(); }},
     // The article elided onto a noun of beings that opens the clause, its
     // subject (l'home viuen: viu).

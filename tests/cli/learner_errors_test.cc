@@ -2373,6 +2373,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:52: Error de concordança [ocupada] -> ocupades\n"
           u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
           u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
+      // tothom, ningú or algú, of the singular
+      {U8(u8"Quan vam acabar, tothom estava molt cansats. Ningú no va ser puntuals. Algú ha estat molt amables. "
+          u8"Tothom està content.\n"),
+       U8(u8"-:1:37: Error de concordança [cansats] -> cansat\n"
+          u8"-:1:62: Error de concordança [puntuals] -> puntual\n"
+          u8"-:1:91: Error de concordança [amables] -> amable\n")},
       // an adjective right after the noun, altre before it, and a possessive
       // after the article standing for the noun
       {U8(u8"Les ciutats italianes són molt bonic. Els altres alumnes són molt divertit. La meva va quedar cremat. "
