@@ -2119,8 +2119,8 @@ bool CoReCopulaIndefinido() {
   if (!conjugada) {
     if (!(InList(copula, kCopulasInfinitivo) || InList(copula, kCopulasParticipio)) || SignoOFin(-1)) return SI;
     const std::string auxiliar = host::LCase(zungen::PalabraEnLista(-1));
-    if (!InList(auxiliar, InList(copula, kCopulasInfinitivo) ? std::span<const std::string_view>(kAuxiliaresPasadoSingular)
-                                                             : std::span<const std::string_view>(kAuxiliaresHaverSingular)))
+    const bool de_pasado = InList(copula, kCopulasInfinitivo);
+    if (de_pasado ? !InList(auxiliar, kAuxiliaresPasadoSingular) : !InList(auxiliar, kAuxiliaresHaverSingular))
       return SI;
   }
   if (conjugada && host::LCase(zungl.paltext(0)) != copula) return SI;
