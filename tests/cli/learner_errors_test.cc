@@ -3158,6 +3158,13 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els llibres està a la taula. Les claus de casa estava al calaix.\n"),
        U8(u8"-:1:13: Error de concordança [està] -> estan\n-:1:48: Error de concordança [estava] -> estaven\n")},
       {U8(u8"Els llibres està clar que no els llegirà. Els llibres estan a la taula.\n"), ""},
+      // and before another verb that takes no object
+      {U8(u8"Les obres començarà el mes que ve. Els paquets arribarà demà. Els ordinadors de l'aula no funciona. "
+          u8"Les classes dura una hora. Les classes comencen aviat.\n"),
+       U8(u8"-:1:11: Error de concordança [començarà] -> començaran\n"
+          u8"-:1:48: Error de concordança [arribarà] -> arribaran\n"
+          u8"-:1:91: Error de concordança [funciona] -> funcionen\n"
+          u8"-:1:113: Error de concordança [dura] -> duren\n")},
       // and before ser that tells where they are
       {U8(u8"Els llibres és a la taula. Les claus és al calaix. Els papers serà aquí.\n"),
        U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:38: Error de concordança [és] -> són\n"
