@@ -1704,8 +1704,11 @@ PredicadoDiscorde AdjetivoDiscorde(long inicio, int flexio, bool de_predicativo,
   // que closes the adjective of a comparison (la noia és més alt que jo).
   const bool comparacion =
       graduado && despues == "que" && host::InListLowered(zungen::PalabraEnLista(inicio), kGradosComparativos);
+  // de elided onto the word after it is the preposition too (orgullosos
+  // d'elles, plena d'estudiants).
+  const bool de_elidido = despues.starts_with("d'");
   if (!SignoOFin(k + 1) && !despues.empty() && despues != "i" && !TieneLectura(despues, host::PART_PREP) && !adverbio &&
-      !InList(despues, kConjuncionesTrasPredicado) && !comparacion && !ComplementoDeTiempoEn(k + 1))
+      !InList(despues, kConjuncionesTrasPredicado) && !comparacion && !de_elidido && !ComplementoDeTiempoEn(k + 1))
     return {};
   if (!participio_concorde.empty()) return {k, participio_concorde};
   // The lemma the run takes for the word may be another reading's, an

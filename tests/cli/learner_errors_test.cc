@@ -2345,6 +2345,10 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La nena estava molt cansat després de l'excursió.\n"),
        U8(u8"-:1:21: Error de concordança [cansat] -> cansada\n")},
       {"La nena estava cansat avui.\n", U8(u8"-:1:16: Error de concordança [cansat] -> cansada\n")},
+      // de elided onto the word after the adjective
+      {U8(u8"Els seus pares estan molt orgullós d'elles. La biblioteca està ple d'estudiants. "
+          u8"El noi és capaç d'això.\n"),
+       U8(u8"-:1:27: Error de concordança [orgullós] -> orgullosos\n-:1:64: Error de concordança [ple] -> plena\n")},
       // and a complement of how long or when, tot and a noun of a time
       {U8(u8"La botiga estarà tancat tot el mes. La cuina era brut cada matí. L'aula està buit tota la tarda. "
           u8"La casa és gran tot i que és vella. La nena està contenta tot el dia.\n"),
