@@ -1839,6 +1839,15 @@ int UnoDeLos(long s) {
 
 bool AdjetivoDeNumero(long k, bool singular);
 
+// Every reading of the word is a noun in the plural (alumnes, cases).
+bool SoloDeNumeroPlural(std::string_view pal) {
+  const auto lecturas = Lecturas(pal);
+  return !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    const int f = SinAlternativa(l.flexio);
+    return EsNombreOSustantivable(l.part) && (f == host::FLX_MPLU || f == host::FLX_FPLU);
+  });
+}
+
 // altre between the article and its noun (els altres alumnes).
 constexpr std::string_view kAltresEntreArticuloYNombre[] = {"altra", "altre", "altres"};
 static_assert(std::ranges::is_sorted(kAltresEntreArticuloYNombre));
@@ -1945,6 +1954,20 @@ bool CoReCopulaAdjetivo() {
       es_pronombre = true;
       flexio_pronombre = host::FLX_FSIN;
       d_pronombre = s - 1;
+    }
+  }
+  // A noun of a part before dels or de les and a plural noun leaves the
+  // predicate to that noun (la majoria dels alumnes estan cansat: cansats).
+  if (!es_pronombre && !SignoOFin(s - 1) && !SignoOFin(s - 2) && !SignoOFin(s - 3) && !SignoOFin(s - 4) &&
+      TextoEn(s - 1) == PalabraDic(s - 1) && SoloDeNumeroPlural(PalabraDic(s - 1))) {
+    const bool dels = PalabraDic(s - 2) == "dels";
+    const bool de_les = PalabraDic(s - 2) == "les" && PalabraDic(s - 3) == "de";
+    const long parte = dels ? s - 3 : s - 4;
+    if ((dels || de_les) && !SignoOFin(parte) && !SignoOFin(parte - 1) && InList(PalabraDic(parte), kNombresDeParte) &&
+        InList(host::LCase(TextoEn(parte - 1)), kArticulosTodos)) {
+      es_pronombre = true;
+      flexio_pronombre = dels ? host::FLX_MPLU : host::FLX_FPLU;
+      d_pronombre = parte - 1;
     }
   }
   // So does a possessive after the article, standing for a noun named

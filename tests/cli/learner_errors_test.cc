@@ -2377,6 +2377,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:52: Error de concordança [ocupada] -> ocupades\n"
           u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
           u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
+      // a noun of a part before dels or de les and a plural noun, with a
+      // plural copula
+      {U8(u8"La majoria dels alumnes estan cansat. Una part de les noies eren molt content. "
+          u8"La majoria dels alumnes està cansada.\n"),
+       U8(u8"-:1:31: Error de concordança [cansat] -> cansats\n"
+          u8"-:1:71: Error de concordança [content] -> contentes\n")},
       // tothom, ningú or algú, of the singular
       {U8(u8"Quan vam acabar, tothom estava molt cansats. Ningú no va ser puntuals. Algú ha estat molt amables. "
           u8"Tothom està content.\n"),
