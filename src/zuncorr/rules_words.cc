@@ -1326,9 +1326,8 @@ bool CoReMoltAdjetivo(long grado) {
   // number may tell the state of the subject (va acabar unes proves molt
   // content, vam acabar una carrera molt contents), but not after ser or
   // tenir, nor with no verb before the phrase (tinc unes sabates molt car:
-  // cares).
-  // An adjective that tells no state, nor a participle, describes the noun
-  // whatever the verb (ens posa uns exercicis molt difícil: difícils).
+  // cares), nor when it tells no state and is no participle, describing the
+  // noun whatever the verb (ens posa uns exercicis molt difícil: difícils).
   const int propia = SinAlternativa(primera->flexio);
   if (propia == det->flexio) return SI;
   const auto de_estado = [&] {
@@ -2563,6 +2562,29 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
   return out;
 }
 
+// The weak pronouns elided onto a verb form (m'ha, s'estimen).
+constexpr std::string_view kDebilesElididos[] = {"l'", "m'", "n'", "s'", "t'"};
+static_assert(std::ranges::is_sorted(kDebilesElididos));
+
+// The weak pronoun elided onto the word `k` places from the cursor, the
+// rest of it written as the dictionary writes it (m'ha, s'estimen); ""
+// otherwise.  The word of the dictionary is the rest, or, far from the
+// cursor, the whole word in small letters.
+std::string DebilElididoEn(long k) {
+  if (SignoOFin(k)) return "";
+  const std::string escrito = TextoEn(k);
+  if (escrito.size() < 4 || !InList(std::string_view(escrito).substr(0, 2), kDebilesElididos)) return "";
+  const std::string dic = PalabraDic(k);
+  return escrito == dic || escrito.substr(2) == dic ? escrito.substr(0, 2) : "";
+}
+
+// The word of the dictionary `k` places from the cursor without the weak
+// pronoun `debil` elided onto it.
+std::string DicSinDebil(long k, std::string_view debil) {
+  const std::string dic = PalabraDic(k);
+  return !debil.empty() && dic.starts_with(debil) ? dic.substr(debil.size()) : dic;
+}
+
 // The verb `k` places from the cursor, after a subject of the person
 // `persona` that opens the clause, when it is of no reading in that person:
 // its form in the person, the one all its readings give.  "" when it is
@@ -2579,29 +2601,6 @@ std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_vie
 // out when the subject opens the sentence (el nen juguen: juga, not jugui),
 // and before a bare infinitive one of a verb that takes none (la nena poden
 // venir: pot, of poder, not poda, of podar).
-// The weak pronouns elided onto a verb form (m'ha, s'estimen).
-constexpr std::string_view kDebilesElididos[] = {"l'", "m'", "n'", "s'", "t'"};
-static_assert(std::ranges::is_sorted(kDebilesElididos));
-
-// The weak pronoun elided onto the word `k` places from the cursor, in
-// small letters, the rest of it in small letters too (m'ha, s'estimen); ""
-// otherwise.  The word of the dictionary is the rest, or, far from the
-// cursor, the whole word.
-std::string DebilElididoEn(long k) {
-  if (SignoOFin(k)) return "";
-  const std::string escrito = TextoEn(k);
-  if (escrito.size() < 4 || !InList(std::string_view(escrito).substr(0, 2), kDebilesElididos)) return "";
-  const std::string dic = PalabraDic(k);
-  return escrito == dic || escrito.substr(2) == dic ? escrito.substr(0, 2) : "";
-}
-
-// The word of the dictionary `k` places from the cursor without the weak
-// pronoun `debil` elided onto it.
-std::string DicSinDebil(long k, std::string_view debil) {
-  const std::string dic = PalabraDic(k);
-  return !debil.empty() && dic.starts_with(debil) ? dic.substr(debil.size()) : dic;
-}
-
 std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = false, bool ante_que = false) {
   if (SignoOFin(k)) return "";
   // A weak pronoun elided onto the verb stays on its form in the person
@@ -3676,7 +3675,7 @@ bool CoReNombreAdjetivo() {
   // After a plural noun an adjective of the singular is wrong too (tinc uns
   // cotxes vermell: vermells), unless it tells the subject's state, as
   // kEstadosDelSujeto below leaves alone.
-  // So is one of both genders (uns llibres interessant: interessants).
+  // So is one of both genders (unes cases gran: grans).
   bool dos_generos = false;
   if (!sujeto && (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU)) {
     if (const int singular = InflexionDeAdjetivo(dic); singular == host::FLX_MSIN || singular == host::FLX_FSIN) {
@@ -5445,8 +5444,8 @@ bool CoReSuperlativoAdjetivo() {
   InicioRegla();
   // The definite article, més or menys at the cursor and an adjective of
   // another gender or number, closing the phrase: the superlative takes the
-  // article's inflection (són les més interessant: interessants; és el
-  // menys cara: car).
+  // article's inflection (són les més bonic: boniques; és el menys cara:
+  // car).
   if (EnTraduccion() || SignoOFin(-1) || SignoOFin(1)) return SI;
   const std::string articulo = host::LCase(TextoEn(-1));
   const auto det = std::ranges::lower_bound(kDeterminantesDeSujeto, articulo, {}, &Determinante::pal);

@@ -92,8 +92,8 @@ bool CoReCopulaPrimeraPlural();
 // (tothom estava cansats -> cansat).
 bool CoReCopulaIndefinido();
 // The definite article, més or menys and an adjective of another gender or
-// number, closing the phrase: the article's inflection (les més interessant
-// -> interessants).
+// number, closing the phrase: the article's inflection (les més bonic
+// -> boniques).
 bool CoReSuperlativoAdjetivo();
 // ha after the plural article and noun that open its clause, a plural
 // possessive perhaps between them, as the auxiliary of a participle or
