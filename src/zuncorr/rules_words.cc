@@ -2938,7 +2938,8 @@ static_assert(std::ranges::is_sorted(kFerDeTiempo));
 
 // A relative clause of the subject that starts with its que `k` places
 // from the cursor, whose verb, right after que or after no and weak
-// pronouns, is of the subject's `persona` (el nen que viu al costat): where
+// pronouns, is of the subject's `persona` (el nen que viu al costat), or
+// of the first or second person alone (els nens que tinc a classe): where
 // the main verb stands, the first word after it that is only a conjugated
 // verb, with no mark nor conjunction between (el nen que viu al costat
 // juguen: juguen); 0 when there is none.  `nombre`: that word is a noun
@@ -2948,7 +2949,17 @@ long VerboTrasRelativo(long k, char persona, bool& nombre) {
   if (SignoOFin(k) || host::LCase(zungen::PalabraEnLista(k)) != "que") return 0;
   long r = k + 1;
   while (r < k + 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
-  if (SignoOFin(r) || TextoEn(r) != PalabraDic(r) || PersonasDeForma(PalabraDic(r)).find(persona) == std::string::npos)
+  if (SignoOFin(r) || TextoEn(r) != PalabraDic(r)) return 0;
+  // So is one of the first or second person alone, whose subject is the
+  // one who writes or is spoken to, que its object (els nens que vaig veure
+  // ahir era petits: eren).
+  // Not past a word that may be an article, whose noun would follow (el
+  // nen que els pares porten, pares also of parar).
+  const std::string personas = PersonasDeForma(PalabraDic(r));
+  bool tras_articulo = false;
+  for (long j = k + 1; j < r; ++j) tras_articulo = tras_articulo || InList(PalabraDic(j), kArticulosTodos);
+  if (personas.find(persona) == std::string::npos &&
+      (personas.empty() || personas.find_first_of("36") != std::string::npos || tras_articulo))
     return 0;
   for (long j = r + 1; j <= r + kLargoTrasRelativo; ++j) {
     if (SignoOFin(j) || InList(host::LCase(zungen::PalabraEnLista(j)), kCortanRelativo)) return 0;

@@ -3374,6 +3374,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que viuen on vol la mare estan contents.\n"),
        U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
           u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
+      // and one whose verb is of the first or second person alone, que its
+      // object
+      {U8(u8"La noia que vas conèixer viuen a Reus. Els nens que tinc a classe treballa molt. "
+          u8"Els nens que vam veure juguen.\n"),
+       U8(u8"-:1:26: Error de concordança [viuen] -> viu\n-:1:67: Error de concordança [treballa] -> treballen\n")},
       // the relative que of a plural noun of beings is the subject of a verb
       // before an object of things, wherever the noun stands
       {U8(u8"Van castigar els nois que no va portar el llibre. Conec unes noies que canta cançons. "
