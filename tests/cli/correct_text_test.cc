@@ -440,6 +440,8 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Mes tard tornarem.\n"), U8(u8"-:1:1: Error de sintaxi [Mes] -> Més\n")},
       {U8(u8"Tinc son. Ara tinc molta son. Son pare no hi és.\n"), ""},
       {U8(u8"Tinc tanta son. No tinc gaire son. Quina son!\n"), ""},
+      // joined to another noun after tenir or fer
+      {U8(u8"Els nens estaven cansats i tenien gana i son. Feia calor i son.\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
       // The month in a list of the units of a date, or naming a key cited.
