@@ -713,7 +713,9 @@ static_assert(std::ranges::is_sorted(kPersonsPronouns));
 
 // The subject noun of the copula at `k`: the noun right before it or
 // before the adverbs that precede it (la señal no es válida), the noun
-// before de and an infinitive there (la costumbre de leer es buena), or the
+// before de and an infinitive there (la costumbre de leer es buena), the
+// noun before a participle and its agent (el análisis hecho por los
+// expertos es completo), or the
 // antecedent of a relative clause "que" with only verbs, weak pronouns and
 // adverbs up to the copula; the subject's determiner opens a clause, not a
 // contraction (la puerta del coche es roja says nothing of coche).  An
@@ -752,7 +754,18 @@ long SubjectOfCopula(long k) {
     if (adverbs_only && (ClassOf(i - 1) & 255) == host::PART_SUBS &&
         (IsAdjectiveClass(part & 255) || name || IsParticiple(VerbReading(LowWord(i)).first)))
       return i - 1;
-    if (adverbs_only && IsNounClass(part & 255)) return i;
+    if (adverbs_only && IsNounClass(part & 255)) {
+      // A noun after por, with its determiner or not, right after a
+      // participle that follows a noun is the agent of that participle, and
+      // the noun before it the subject (el análisis hecho por los expertos
+      // es completo).
+      long at = i - 1;
+      if (FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
+      if (LowWord(at) == "por" && IsParticiple(VerbReading(LowWord(at - 1)).first) &&
+          (ClassOf(at - 2) & 255) == host::PART_SUBS)
+        return at - 2;
+      return i;
+    }
     const bool adverb = (part & 255) == host::PART_ADV;
     // So may an adverb right after a preposition (el dinero de hoy es bueno).
     if (adverbs_only && adverb && (ClassOf(i - 1) & 255) == host::PART_PREP) return i;

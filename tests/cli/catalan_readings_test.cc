@@ -3807,6 +3807,10 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       // and after the participle of a copula that spells an adjective too (parecido)
       {U8(u8"El senyal m'ha semblat molt clar."), U8(u8"La señal me ha parecido muy clara.")},
       {"El senyal ha semblat clar.", U8(u8"La señal ha parecido clara.")},
+      // and past the agent of a participle after the noun
+      {U8(u8"L'anàlisi feta pels experts és molt completa."), U8(u8"El análisis hecho por los expertos es muy completo.")},
+      {U8(u8"L'anàlisi publicada per la revista és incompleta."), U8(u8"El análisis publicado por la revista es incompleto.")},
+      {U8(u8"El senyal enviat pels tècnics és molt clar."), U8(u8"La señal enviada por los técnicos es muy clara.")},
       {"El vell menja una poma.", "El viejo come una manzana."},
       {"La vella menja una poma.", "La vieja come una manzana."},
       {"Ahir em vaig trobar la seva mestra.", U8(u8"Ayer me encontré a su maestra.")},
