@@ -2282,10 +2282,14 @@ bool VerboSinObjeto(long k) {
     const long p = host::InListLowered(TextoEn(k + 1), kGradosDeAdjetivo) && !SignoOFin(k + 2) ? k + 2 : k + 1;
     const std::string predicado = host::LCase(TextoEn(p));
     const auto lecturas = Lecturas(predicado);
-    const bool plural = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
+    // A noun spelt as the adjective may be among its readings, of the plural
+    // too (els carrers era estrets: eren).
+    const auto adjetivo = [](const Lectura& l) {
+      return (l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ;
+    };
+    const bool plural = std::ranges::any_of(lecturas, adjetivo) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
       const int f = SinAlternativa(l.flexio);
-      return ((l.part & 255) == host::PART_ADJ || (l.part & 255) == host::PART_SUBSADJ) &&
-             (f == host::FLX_MPLU || f == host::FLX_FPLU);
+      return (adjetivo(l) || (l.part & 255) == host::PART_SUBS) && (f == host::FLX_MPLU || f == host::FLX_FPLU);
     });
     if (predicado == PalabraDic(p) && (plural || InList(predicado, kPosesivosPlurales))) return true;
   }
@@ -3168,10 +3172,13 @@ bool CoReSujetoPersona() {
   // sentence, like a singular noun, wants no present subjunctive (jo canten:
   // canto, not canti).
   const char persona = indefinido ? '3' : es_pronombre ? pronombre->persona : singular ? '3' : '6';
+  // After a noun of things the verb VerboSinObjeto found is no noun, even
+  // one spelt as a noun (els carrers era bruts: eren, era also a noun).
   const std::string auxiliar = AuxiliarEnPersona(k, persona);
   std::string forma =
       !auxiliar.empty() ? auxiliar
-                        : VerboEnPersona(k, persona, !es_pronombre && !nombre_tras_relativo, singular || es_pronombre,
+                        : VerboEnPersona(k, persona, !es_pronombre && !nombre_tras_relativo && !de_cosa,
+                                         singular || es_pronombre,
                                          InList(primera, kCuantificadoresDeSujetoSingular) ||
                                              InList(primera, kCuantificadoresDeSujeto));
   // Before no infinitive such a form is the present of anar (jo va a casa:

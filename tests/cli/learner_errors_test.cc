@@ -3189,6 +3189,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // possessive
       {U8(u8"Els llibres és meus. Els cotxes és cars. Els cotxes són cars.\n"),
        U8(u8"-:1:13: Error de concordança [és] -> són\n-:1:33: Error de concordança [és] -> són\n")},
+      // era, also a noun, is the copula there
+      {U8(u8"Els cotxes era cars. Les cases era a la plaça. Els llibres era meus. Els cotxes eren cars.\n"),
+       U8(u8"-:1:12: Error de concordança [era] -> eren\n-:1:32: Error de concordança [era] -> eren\n"
+          u8"-:1:60: Error de concordança [era] -> eren\n")},
       // a demonstrative opens such a subject too; before a verb that takes
       // an object its noun may be the object put first
       {U8(u8"Aquests llibres és meus. Aquestes claus està al calaix. Aquests nens està cansats.\n"),
