@@ -3,7 +3,8 @@
 // direction and each verb-model table it reads, Spanish and Catalan
 // (central and Valencian), on the side that direction confirms it on; and
 // for each direction the checker's readings of the Catalan forms and the
-// verb rows of its target lemmas.
+// verb rows of its target lemmas and the Spanish forms with set phrases for
+// the checker.
 //
 //   zunreadings build/data/sample
 #include <filesystem>
@@ -50,6 +51,8 @@ void WriteSet(const std::string& folder, std::string_view catalan, bool spanish_
     if (spanish_too) {
       std::cout << "  form readings in " << dtr << ": " << zuncorr::WriteFormReadings(folder) << " words\n";
       std::cout << "  lemma verb rows in " << dtr << ": " << zuntrad::WriteLemmaVerbs(folder) << " lemmas\n";
+      std::cout << "  forms with phrases for the checker in " << dtr << ": "
+                << zuncorr::WriteCheckerPhraseForms(folder) << " words\n";
     }
   }
   tables.Close();

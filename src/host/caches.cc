@@ -93,6 +93,9 @@ void Caches::ForgetDirection() {
   lemma_verbs_file_of = nullptr;
   lemma_verbs_file_asked = false;
   lemma_verbs_file = {};
+  phrase_forms_file_of = {};
+  phrase_forms_file_asked = false;
+  phrase_forms_file = {};
   forgotten_letters.clear();
   technical_loans.clear();
   source_forms.clear();

@@ -483,6 +483,14 @@ struct Caches {
   const Db* lemma_verbs_file_of = nullptr;
   bool lemma_verbs_file_asked = false;
   ReadingsFile lemma_verbs_file;
+  // The Spanish forms whose entries have set phrases for the checker, as the
+  // set's builder wrote them (zuncorr::WriteCheckerPhraseForms), for the
+  // form index, the phrase table and the forms `phrase_forms_file_of`:
+  // mapped at the first word asked, none where the set has no file of this
+  // build of the three.
+  std::array<const Db*, 3> phrase_forms_file_of{};
+  bool phrase_forms_file_asked = false;
+  ReadingsFile phrase_forms_file;
   // The one word the checker found an unknown word to be with a letter put
   // back (zuncorr::ConLetraOlvidada), "" for none, under the word in small
   // letters, kept while both of those tables are only read and no word of

@@ -226,6 +226,63 @@ std::size_t WriteFormReadings(const std::string& folder) {
   return WriteEntries(folder, tablas, entradas);
 }
 
+namespace {
+
+// The tables the checker's phrase forms depend on, the form index first and
+// the phrase table second, as the file's name tells them, then the forms.
+std::array<Db*, 3> TablasDeFrases() {
+  return {zungl.bd_oriflex_VeuOri, zungl.bd_frfetes_IdOri, zungl.bd_oriflex_IdOriFlex};
+}
+
+// The text of a search key of the form index for `word`: its first letters
+// up to the key's width, without the blanks the key pads it with.  Two words
+// with the same text are sought with the same key.
+std::string_view TextoDeClave(std::string_view word) {
+  word = word.substr(0, std::min(word.size(), zungen::kKeyTextWidth));
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  return word;
+}
+
+}  // namespace
+
+std::size_t WriteCheckerPhraseForms(const std::string& folder) {
+  // The keys of the entries with a row the checker's load may take: one
+  // marked for it, or with no number for a mark (which the load fails on).
+  std::set<std::string> con_frases;
+  zungen::RSet frases(zungl.bd_frfetes_IdOri);
+  for (frases.MoveFirst(); !frases.eof; frases.MoveNext()) {
+    const host::Value marca = frases("TradCorr");
+    if (!marca.IsInt() || marca.Int() == host::LOC_CORR) con_frases.insert(zungen::Clave({frases("IdOri")}));
+  }
+  std::map<std::string, std::string> entradas;
+  zungen::RSet formas(zungl.bd_oriflex_IdOriFlex);
+  for (formas.MoveFirst(); !formas.eof; formas.MoveNext()) {
+    const host::Value veu = formas("VeuOri");
+    if (!veu.IsText() || !con_frases.contains(zungen::Clave({formas("IdOri")}))) continue;
+    // A search meets a key in small letters too: both are written.
+    const std::string clave(TextoDeClave(veu.Text()));
+    for (const std::string& pal : {clave, host::LCase(clave), std::string(TextoDeClave(host::LCase(veu.Text())))})
+      if (!pal.empty() && pal.find_first_of("\t\n") == std::string::npos) entradas[pal] = "1";
+  }
+  return WriteEntries(folder, TablasDeFrases(), entradas);
+}
+
+std::optional<bool> MayHaveCheckerPhrases(std::string_view word) {
+  if (std::ranges::any_of(word, [](char c) { return c == '\t' || c == '\n'; })) return std::nullopt;
+  host::Caches& caches = zungl.caches;
+  const std::array<Db*, 3> tablas = TablasDeFrases();
+  if (!caches.seekable.contains(tablas[0]) || !caches.seekable.contains(tablas[1])) return std::nullopt;
+  if (!caches.phrase_forms_file_asked || caches.phrase_forms_file_of[0] != tablas[0] ||
+      caches.phrase_forms_file_of[1] != tablas[1] || caches.phrase_forms_file_of[2] != tablas[2]) {
+    caches.phrase_forms_file = MapReadings(tablas);
+    caches.phrase_forms_file_of = {tablas[0], tablas[1], tablas[2]};
+    caches.phrase_forms_file_asked = true;
+  }
+  const std::optional<std::string_view> entry = FindEntry(caches.phrase_forms_file, TextoDeClave(word));
+  if (!entry) return std::nullopt;
+  return !entry->empty();
+}
+
 bool TieneLectura(std::string_view pal, int part) {
   return std::ranges::any_of(Lecturas(pal), [&](const Lectura& l) { return (l.part & 255) == part; });
 }

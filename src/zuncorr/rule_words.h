@@ -140,6 +140,19 @@ std::size_t WriteFormReadings(const std::string& folder);
 // the file gives only of a word all of whose rows hold it exactly, tables
 // that are not only read), and the tables are to be read.
 std::optional<std::vector<host::FormReading>> FormReadingsOfFile(std::string_view pal);
+// Writes the Spanish forms whose source entries have rows of set phrases
+// marked for the checker into a file beside the tables in `folder`, each as
+// its search key holds it (its first letters up to the key's width, the
+// blanks after them left out) and in small letters too; the checker's
+// phrase load then asks it before a search of the forms.  Returns the
+// forms written.
+std::size_t WriteCheckerPhraseForms(const std::string& folder);
+// Whether the Spanish forms of the word `word` may have an entry with set
+// phrases marked for the checker, from the file WriteCheckerPhraseForms
+// wrote: false only where no form a search of `word` meets has one;
+// nullopt where the file does not answer (a set without the file, a word
+// with a tab or a line end, tables that are not only read).
+std::optional<bool> MayHaveCheckerPhrases(std::string_view word);
 // One of its readings is of class `part` in the low 8 bits.
 bool TieneLectura(std::string_view pal, int part);
 // The classes of a word that goes before a noun: article, determiner,

@@ -27,6 +27,7 @@
 #include "zungen/record_text.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/table_files.h"
 #include "zunloc/entries.h"
 
@@ -136,8 +137,15 @@ class Tables {
   }
 
   Parts Read(const std::string& written, int use, bool opening) {
-    if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
     Parts entries;
+    // A word whose forms, as written and in small letters, the set's builder
+    // found without a phrase for the checker is not sought: whichever of the
+    // two is sought, its entries are none.
+    if (use == host::LOC_CORR && zuncorr::MayHaveCheckerPhrases(written) == false) {
+      const std::string lower = host::LCase(written);
+      if (lower == written || zuncorr::MayHaveCheckerPhrases(lower) == false) return entries;
+    }
+    if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
     // The checker's load seeks the Catalan words among the Spanish forms of
     // the Spanish-to-Catalan tables, whose set phrases it reads, and most
     // are none: a word the form index surely lacks is not sought, as the

@@ -8,6 +8,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "tools/phrase_rows.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/catalog.h"
 #include "zungen/direction.h"
 #include "zungen/table_files.h"
@@ -106,6 +107,15 @@ void PhraseWorld::ListRows(bool columns_only) {
   host::zungl.dtractual.clear();
   zungen::AbrirBd();
   zungen::BdClone(host::zungl.dtrcasval);
+}
+
+std::size_t PhraseWorld::WriteCheckerPhraseForms() {
+  const std::size_t written = zuncorr::WriteCheckerPhraseForms(tables_->folder());
+  zungen::CerrarBd();
+  host::zungl.dtractual.clear();
+  zungen::AbrirBd();
+  zungen::BdClone(host::zungl.dtrcasval);
+  return written;
 }
 
 void PhraseWorld::LoadUpTo(std::string_view text) {

@@ -34,6 +34,10 @@ class PhraseWorld : public LocTest {
   // (none reads): the loads read the rows' columns from the column list
   // alone.
   void ListRows(bool columns_only = false);
+  // Writes the file of the Spanish forms with set phrases for the checker
+  // beside the tables and opens the tables again: the checker's loads then
+  // ask it first.  Returns the forms written.
+  std::size_t WriteCheckerPhraseForms();
 
   // Loads `text` ("[word]" marks the cursor) and the translation window at
   // each word up to the cursor, as a translation run does.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "phrase_world.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/cursor.h"
 
 namespace zunloc {
@@ -207,6 +209,55 @@ TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
   }
   // At most two words with chains in five slots: 2 + 2 + 1 records.
   EXPECT_LE(zungl.locfrases.UBound(), 6);
+}
+
+// The checker's load asks the file of the Spanish forms with phrases for it
+// before it seeks a word among the forms: the windows it loads are those the
+// tables give, for a word in small letters or with capitals, with a phrase
+// for the checker or for translation only, and a row without its mark fails
+// as it does without the file.
+TEST_F(WindowTest, TheFileOfTheFormsWithPhrasesForTheCheckerLoadsAsTheTables) {
+  const std::string rows = std::string(kPhrases) +
+                           "{'Clau': 'Madrid', 'FrOri': 'Real Madrid', 'FrMeta': 'Reial Madrid', 'TradCorr': LOC_CORR}\n"
+                           "{'Clau': 'Base', 'FrOri': 'Base Aérea', 'FrMeta': 'Base Aèria', 'TradCorr': LOC_TRAD}\n";
+  const struct {
+    const char* rows;
+    const char* text;
+    std::size_t written;  // forms in the file
+  } kCases[] = {
+      {nullptr, "[ho] farem en base a pie", 4},
+      {nullptr, "[EN] BASE A PIE DE PÁGINA", 4},
+      {nullptr, "[Base] Aérea de Madrid", 4},
+      {nullptr, "[el] Madrid", 4},
+      {nullptr, "[Madrid] nota cuando vez", 4},
+      {"{'Clau': 'pie', 'FrOri': 'a pie', 'FrMeta': 'a peu'}\n", "[a] pie", 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const std::string phrases = c.rows == nullptr ? rows : c.rows;
+    std::string want;
+    for (const bool file : {false, true}) {
+      SCOPED_TRACE(file ? "with the file" : "without the file");
+      Build(phrases);
+      ListRows();
+      if (file) {
+        EXPECT_EQ(c.written, WriteCheckerPhraseForms());
+        // The file answers: a form without a phrase for the checker is not
+        // sought.
+        EXPECT_EQ(std::optional<bool>(false), zuncorr::MayHaveCheckerPhrases("cuando"));
+        EXPECT_EQ(std::optional<bool>(true), zuncorr::MayHaveCheckerPhrases("pie"));
+      }
+      Load(c.text);
+      if (c.rows != nullptr) {
+        EXPECT_THROW(CoLocCarga(), host::KeyError);
+        continue;
+      }
+      CoLocCarga();
+      if (!file) want = Window();
+      EXPECT_EQ(want, Window());
+      ExpectSoundChains();
+    }
+  }
 }
 
 // Where a load reads the set-phrase rows: through the table, from the set's
