@@ -21,13 +21,13 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/rule_words.h"
 #include "zungen/catalog.h"
 #include "zungen/cursor.h"
 #include "zungen/kept_rset.h"
 #include "zungen/record_text.h"
 #include "zungen/rows.h"
 #include "zungen/rset.h"
-#include "zuncorr/rule_words.h"
 #include "zungen/table_files.h"
 #include "zunloc/entries.h"
 
@@ -141,10 +141,9 @@ class Tables {
     // A word whose forms, as written and in small letters, the set's builder
     // found without a phrase for the checker is not sought: whichever of the
     // two is sought, its entries are none.
-    if (use == host::LOC_CORR && zuncorr::MayHaveCheckerPhrases(written) == false) {
-      const std::string lower = host::LCase(written);
-      if (lower == written || zuncorr::MayHaveCheckerPhrases(lower) == false) return entries;
-    }
+    if (use == host::LOC_CORR && zuncorr::MayHaveCheckerPhrases(written) == false &&
+        (host::IsLowerCase(written) || zuncorr::MayHaveCheckerPhrases(host::LCase(written)) == false))
+      return entries;
     if (!forms_) forms_ = &*kept_forms_.emplace("Load forms", zungl.bd_oriflex_VeuOri);
     // The checker's load seeks the Catalan words among the Spanish forms of
     // the Spanish-to-Catalan tables, whose set phrases it reads, and most

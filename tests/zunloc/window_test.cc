@@ -217,9 +217,10 @@ TEST_F(WindowTest, LongTextKeepsThePoolAsLargeAsTheWindow) {
 // for the checker or for translation only, and a row without its mark fails
 // as it does without the file.
 TEST_F(WindowTest, TheFileOfTheFormsWithPhrasesForTheCheckerLoadsAsTheTables) {
-  const std::string rows = std::string(kPhrases) +
-                           "{'Clau': 'Madrid', 'FrOri': 'Real Madrid', 'FrMeta': 'Reial Madrid', 'TradCorr': LOC_CORR}\n"
-                           "{'Clau': 'Base', 'FrOri': 'Base Aérea', 'FrMeta': 'Base Aèria', 'TradCorr': LOC_TRAD}\n";
+  const std::string rows =
+      std::string(kPhrases) +
+      "{'Clau': 'Madrid', 'FrOri': 'Real Madrid', 'FrMeta': 'Reial Madrid', 'TradCorr': LOC_CORR}\n"
+      "{'Clau': 'Base', 'FrOri': 'Base Aérea', 'FrMeta': 'Base Aèria', 'TradCorr': LOC_TRAD}\n";
   const struct {
     const char* rows;
     const char* text;
