@@ -150,6 +150,12 @@ struct Zungl {
   // after the opening goes on in its own copy).  Made by AbrirBd, closed after
   // the tables; null while none is open.
   DbEnv* tables_env = nullptr;
+  // The user's tables a row was stored into or deleted from since they were
+  // opened (zungen::RSet::Put and Clear): at the end of the process only
+  // these are closed.  One opened and never written was made whole, if
+  // missing, when it was opened, and its environment is the process's own:
+  // leaving it unclosed loses nothing.
+  HandleSet written_tables;
   // The longest word each set ('d', 'i') looks up, in characters
   // (zungen/table_files.h); forgotten when the tables are opened again.
   std::map<char, std::size_t> longest_word;

@@ -274,10 +274,11 @@ std::uint32_t OpenFlags(const TableEntry& e) { return e.set == 'p' ? DB_CREATE :
 // library refuses to close a primary while a cursor is open on one of its
 // secondaries (the shared record sets keep cursors on several), and closing
 // the secondary takes its cursors along.
-// `written_only`: only the tables opened for writing.
+// `written_only`: only the tables opened for writing that were written.
 void CloseTables(bool written_only = false) {
   const auto close = [written_only](const TableEntry& e) {
-    if (!written_only || OpenFlags(e) != DB_RDONLY) CloseTable(e, host::zungl.*e.handle);
+    Db* db = host::zungl.*e.handle;
+    if (!written_only || (OpenFlags(e) != DB_RDONLY && host::zungl.written_tables.contains(db))) CloseTable(e, db);
   };
   for (std::size_t i = 0; i < kTables.size(); ++i) {
     const TableEntry& e = kTables[i];

@@ -272,10 +272,12 @@ std::uint32_t PageChecksum(const void* data, std::size_t size);
 int KeyOrder(std::string_view a, std::string_view b);
 
 // For a process that ends right after: closes only the tables opened for
-// writing (the user's), in CerrarBd's order, so that what a run wrote to
-// them reaches their files.  The dictionary tables are only read: leaving
-// them open loses nothing, and the end of the process drops their caches at
-// once instead of buffer by buffer.  Nothing may read the tables afterwards.
+// writing (the user's) that a row was stored into or deleted from, in
+// CerrarBd's order, so that what a run wrote to them reaches their files.
+// The dictionary tables are only read, and a user's table the run did not
+// write was made whole when it was opened: leaving them open loses nothing,
+// and the end of the process drops their caches at once instead of buffer by
+// buffer.  Nothing may read the tables afterwards.
 void CloseWrittenTables();
 
 }  // namespace zungen

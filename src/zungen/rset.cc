@@ -424,6 +424,7 @@ void RSet::Put(Db* bd, KeyParts k, const host::Row& d) {
   if (bd == nullptr) throw host::AttributeError("no table to store into");
   if (!TableOpen(bd)) throw host::DatabaseError("the table is closed");
   host::zungl.caches.rowless.erase(bd);  // its searches read it again
+  host::zungl.written_tables.insert(bd);
   Dbt kt(key.data(), static_cast<u_int32_t>(key.size()));
   Dbt dt(data.data(), static_cast<u_int32_t>(data.size()));
   int r;
@@ -519,6 +520,7 @@ void RSet::Clear() {
   if (HasCursor()) {
     Dbt key;
     for (auto e = Get(key, DB_FIRST); e; e = Get(key, DB_NEXT)) {
+      host::zungl.written_tables.insert(bdatos);
       int r;
       try {
         r = cur->del(0);

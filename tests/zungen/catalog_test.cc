@@ -1391,9 +1391,11 @@ TEST(CatalogTest, ClosingTheWrittenTablesLeavesTheDictionaryOpen) {
   ASSERT_NE(kTables.end(), user);
   RSet::Put(host::zungl.*user->handle, {"casa"}, {{"VeuOri", "casa"}});
   CloseWrittenTables();
+  // Only the user's table written is closed: the others were made whole when
+  // they were opened.
   for (const TableEntry& e : kTables) {
     SCOPED_TRACE(std::string(e.name));
-    EXPECT_EQ(e.set != 'p', IsOpen(host::zungl.*e.handle));
+    EXPECT_EQ(&e != &*user, IsOpen(host::zungl.*e.handle));
   }
   Db reread(nullptr, 0);
   reread.open(nullptr, (host::zungl.*user->path).c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
@@ -1404,6 +1406,22 @@ TEST(CatalogTest, ClosingTheWrittenTablesLeavesTheDictionaryOpen) {
   reread.close(0);
   CerrarBd();
   for (const TableEntry& e : kTables) EXPECT_FALSE(IsOpen(host::zungl.*e.handle)) << e.name;
+  // A table emptied is written too: the rows deleted leave its file.
+  AbrirBd();
+  {
+    RSet emptied(host::zungl.*user->handle);
+    emptied.Clear();
+  }
+  CloseWrittenTables();
+  EXPECT_FALSE(IsOpen(host::zungl.*user->handle));
+  Db again(nullptr, 0);
+  again.open(nullptr, (host::zungl.*user->path).c_str(), nullptr, DB_BTREE, DB_RDONLY, 0);
+  RSet after(&again);
+  after.Seek({"casa"});
+  EXPECT_TRUE(after.eof) << "the row deleted left the file";
+  after.Close();
+  again.close(0);
+  CerrarBd();
 }
 
 TEST(CatalogTest, ClosingWithoutTablesClosesTheEnvironment) {
