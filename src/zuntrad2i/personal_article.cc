@@ -32,6 +32,26 @@ constexpr std::string_view kFirstNameClass = "ant";
 constexpr ArticleForm kArticleForms[] = {{"al", "a"}, {"del", "de"}, {"el", ""}, {"la", ""}};
 static_assert(std::ranges::is_sorted(kArticleForms, {}, &ArticleForm::form));
 
+// The Spanish nouns of a street, a square or a quarter, and of a church or
+// a feast, whose name after de is a place or a saint's with its article,
+// no person's: the article stays (el barrio del Carme, la calle de la Pau,
+// la Virgen del Pilar).
+constexpr std::string_view kPlaceNouns[] = {"avenida", "barrio",  "calle",  "callejón", "camino",    "carretera",
+                                            "convento", "iglesia", "paseo",  "plaza",    "ronda",     "travesía",
+                                            "urbanización", "virgen"};
+static_assert(std::ranges::is_sorted(kPlaceNouns));
+
+// The article before the cursor, at `article` places, follows de (or is
+// del) after a noun of kPlaceNouns.
+bool AfterAPlaceNoun(long article) {
+  long noun = article - 1;
+  if (!host::EqualIgnoringCase(zungen::PalabraEnLista(article), "del")) {
+    if (!host::EqualIgnoringCase(zungen::PalabraEnLista(noun), "de")) return false;
+    --noun;
+  }
+  return host::InListLowered(zungen::PalabraEnLista(noun), kPlaceNouns);
+}
+
 // A first name as written: an initial capital (a word in small letters is
 // a common noun: la rosa, el pau).
 bool IsFirstName(const std::string& text) {
@@ -79,7 +99,7 @@ void Tr2iArticuloPersonal() {
   zuncorr::CoInfCompl();
   if (!IsFirstName(zungl.paltext(0))) return;
   const ArticleForm* it = ArticleBefore(kArticleForms);
-  if (it == nullptr) return;
+  if (it == nullptr || AfterAPlaceNoun(-1)) return;
   DropArticleBefore(it->bare);
   DoubleTheIndirectObject();
 }

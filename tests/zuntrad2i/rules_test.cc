@@ -434,6 +434,11 @@ TEST_F(RuleTest, TheArticleBeforeAFirstNameGoes) {
       {"ve este [Juan]", "ve este [Juan]"},
       {"ve los [Juan]", "ve los [Juan]"},
       {"[Juan] ve", "[Juan] ve"},
+      // after de, or in del, after a noun of a street or a quarter, a place
+      // or a saint's name keeps it
+      {"vive en el barrio del [Juan]", "vive en el barrio del [Juan]"},
+      {"la Calle de la [Juan]", "la Calle de la [Juan]"},
+      {"casa de la [Juan]", "casa de [Juan]"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
