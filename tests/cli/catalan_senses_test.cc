@@ -1627,7 +1627,7 @@ TEST(CatalanSensesTest, NumeralsAndNounsOfTheHouse) {
 // "a" before an hour tells when, after any verb; before a noun of place
 // after a verb of being somewhere it is "en", after one of going "a".
 // sobretot is sobre todo, whose todo agrees with nothing; descuidar-se is
-// olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia,
+// olvidarse, the Valencian bajoca and bajoqueta a judía, nóvia novia, agüela abuela,
 // nespla a níspero, mongetera, the bean plant, a judía, pebrera and pebrer
 // a pimiento, albergina a berenjena, pisca a pizca, cabeça a cabeza, safa a
 // palangana, ausades claro, tronada tormenta, tarongina azahar, tabal
@@ -1973,6 +1973,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Hem comprat bajoquetes i un quilo de nesples.", U8(u8"Hemos comprado judías y un kilo de nísperos.")},
       {U8(u8"La meua nóvia és de Xàtiva."), U8(u8"Mi novia es de Xàtiva.")},
       {"El catxirulo vola alt.", "La cometa vuela alto."},
+      {U8(u8"L'agüela fa paella per als agüelos."), U8(u8"La abuela hace paella para los abuelos.")},
       {U8(u8"La nespla és dolça."), U8(u8"El níspero es dulce.")},
       {U8(u8"L'avi regava les mongeteres de l'hort."), U8(u8"El abuelo regaba las judías del huerto.")},
       {"Pebreres i albergines, una pisca de sal.", "Pimientos y berenjenas, una pizca de sal."},

@@ -51,6 +51,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Sempre em descuido de l'hora. M'he descuidat les claus.\n"), ""},
       {U8(u8"Hem comprat creïlles i una bajoca.\n"), ""},
       {U8(u8"La meua nóvia és de Xàtiva; els nóvios i les nóvies.\n"), ""},
+      {U8(u8"L'agüela i l'agüelo, els agüelos i les agüeles.\n"), ""},
       {U8(u8"El catxirulo vola alt; fem volar catxirulos. Xe, quin bac s'ha pegat!\n"), ""},
       {U8(u8"Els sistemes de fitxers muntables, un camp indexable i el codi reubicable.\n"), ""},
       {U8(u8"Vol fer d'enxaneta; les enxanetes coronen el castell.\n"), ""},
