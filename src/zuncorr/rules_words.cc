@@ -2549,6 +2549,20 @@ constexpr long kDistanciaDeQue = 3;
 constexpr std::string_view kPresenteSubjuntivo = "PRS";
 constexpr std::string_view kPresenteIndicativo = "PRI";
 
+// The clause of the verb `k` places from the cursor ends the sentence with
+// a name after a comma, the one spoken to (Tu para la taula, Pere.): the
+// verb after tu is an order.
+bool CierraConVocativo(long k) {
+  for (long j = k + 1; j <= k + kLargoPregunta; ++j) {
+    if (!SignoOFin(j)) continue;
+    if (zungen::Palabra(j) != "," || SignoOFin(j + 1) || !SignoOFin(j + 2)) return false;
+    const std::string nombre = zungen::Palabra(j + 1);
+    const std::string fin = zungen::Palabra(j + 2);
+    return host::LCaseChar(nombre[0]) != nombre[0] && (fin.empty() || fin.find_first_of(".!?") != std::string::npos);
+  }
+  return false;
+}
+
 // The infinitives and person codes of the readings of the verb form `pal`:
 // those the verb models give and the one of the dictionary's forms.
 std::vector<std::pair<std::string, std::string>> LecturasDeVerbo(std::string_view pal) {
@@ -2665,10 +2679,12 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
     // An order has its own person (canta!, està quiet!): the verb is the
     // statement's.  After tu or vosaltres an order of their person is meant
     // when the sentence ends in an exclamation mark or the verb ends its
-    // clause (Tu calla!, Tu mira, ja ho veuràs), else the statement (tu canta
-    // bé: cantes).
+    // clause (Tu calla!, Tu mira, ja ho veuràs), or the clause ends the
+    // sentence with the name of the one spoken to (Tu para la taula, Pere),
+    // else the statement (tu canta bé: cantes).
     if (codigo.starts_with(host::VB_IMP)) {
-      if (codigo.back() == persona && (SignoOFin(k + 1) || CierraConExclamacion())) return "";
+      if (codigo.back() == persona && (SignoOFin(k + 1) || CierraConExclamacion() || CierraConVocativo(k)))
+        return "";
       continue;
     }
     if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";

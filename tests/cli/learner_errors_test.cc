@@ -3306,9 +3306,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:4: Error de concordança [va] -> vaig\n-:1:25: Error de concordança [va] -> anem\n"
           u8"-:1:40: Error de concordança [van] -> vas\n")},
       // tu and a verb whose form is an order of tu too: the statement,
-      // unless the sentence is a cry or the verb ends its clause
+      // unless the sentence is a cry, the verb ends its clause or the clause
+      // ends the sentence with the name of the one spoken to
       {U8(u8"Tu canta bé. Tu treballa massa.\n"),
        U8(u8"-:1:4: Error de concordança [canta] -> cantes\n-:1:17: Error de concordança [treballa] -> treballes\n")},
+      {U8(u8"Tu para la taula, Pere. Tu porta el pa, Maria\n"), ""},
       {U8(u8"Tu canta més fort! Tu calla, que no en saps res. Vosaltres mireu bé.\n"), ""},
       // a pronoun after the i that joins it to a clause before it
       {"Ell riu i nosaltres plora. Ella canta i ells balla.\n",
