@@ -125,6 +125,45 @@ constexpr long kTableReach = 10;
 // source word of a Spanish word behind it, the word itself ahead.
 std::string CatalanAt(long k) { return host::LCase(k < 0 ? zungen::PalabraOri(k) : zungen::Palabra(k)); }
 
+// How many words ahead the end of a sentence that gives an order is sought.
+constexpr long kCommandReach = 12;
+constexpr std::string_view kImperativeOfTu = "IMP2";
+
+// The verb `verb` places from the cursor gives an order of tu: its Catalan
+// form reads as the imperative of tu, it opens its sentence or follows a tu
+// that does, and the sentence, no question, opens with the name of the one
+// spoken to and a comma, or ends in "!" or with that name after a comma
+// (Para la taula, Pere: Pon la mesa; Pere, para la taula; Tu para la
+// taula!: ¡Tú pon la mesa!), where the Spanish form may spell the present
+// too (para).
+bool CommandOfTuAt(long verb) {
+  zuncorr::VbLecturas vb;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, CatalanAt(verb), vb)) return false;
+  bool imperative = false;
+  for (int i = 0; i < host::VB_NTREP && !vb.pers[i].empty(); ++i)
+    imperative = imperative || (vb.pers[i].starts_with(host::VB_IMP) && vb.pers[i].ends_with('2'));
+  if (!imperative) return false;
+  long start = verb;
+  if (host::EqualIgnoringCase(zungen::PalabraEnLista(start - 1), "tú")) --start;
+  const std::string name_before = zungen::Palabra(start - 2);
+  const bool called = zungen::Palabra(start - 1) == "," && !name_before.empty() &&
+                      host::LCaseChar(name_before[0]) != name_before[0] && OpensSentenceAt(start - 2);
+  if (!called && !OpensSentenceAt(start)) return false;
+  for (long n = 1; n <= kCommandReach && !host::LineEndAfter(n - 1); ++n) {
+    const std::string w = zungen::Palabra(n);
+    if (w.empty()) return called;
+    if (w.find('?') != std::string::npos) return false;
+    if (w.find('!') != std::string::npos) return true;
+    if (w.find_first_of(".;:") != std::string::npos) return called;
+    if (w != ",") continue;
+    const std::string name = zungen::Palabra(n + 1);
+    const std::string end = zungen::Palabra(n + 2);
+    return !name.empty() && host::LCaseChar(name[0]) != name[0] && !host::LineEndAfter(n) &&
+           (end.empty() || end == "\x97" || end.find_first_of(".!?") != std::string::npos);
+  }
+  return false;
+}
+
 // The infinitive of the Catalan verb `word` spells, "" when it is none.
 std::string InfinitiveOf(std::string_view word) {
   const VerbReading verb = CatalanVerb(word);
@@ -1986,9 +2025,12 @@ bool TriReTaula() {
     const long verb = article ? -2 : -1;
     // In the person of the Catalan verb, which the Spanish form may spell
     // in another verb (para la taula: parar, not parir's subjunctive).
+    // An order of tu is poner's, whatever person the Spanish form spells
+    // too (para la taula, Pere: pon la mesa).
     const VerbReading spanish = SpanishVerbAsTranslated(SpanishVerb(host::LCase(zungl.paldic(verb))), verb);
     if (spanish.verb && spanish.infinitive != "poner") {
-      const std::string poner = TriDamePersVb("poner", spanish.persona);
+      const std::string poner = TriDamePersVb("poner", CommandOfTuAt(verb) ? std::string(kImperativeOfTu)
+                                                                            : spanish.persona);
       if (!poner.empty()) RewriteBefore(verb, poner);
     }
     WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);

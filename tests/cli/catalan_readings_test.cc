@@ -3653,6 +3653,11 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Posa la taula, mare.", "Pon la mesa, madre."},
       {U8(u8"Àvia, seu aquí."), U8(u8"Abuela, siéntate aquí.")},
       {"La mare posa la taula.", "La madre pone la mesa."},
+      // parar la taula is poner la mesa, in the command of tu where the
+      // Spanish form of parar spells the present too
+      {"Para la taula, Pere.", "Pon la mesa, Pere."},
+      {U8(u8"Pere, tu para la taula. Tu para la taula!"), U8(u8"Pere, tú pon la mesa. ¡Tú pon la mesa!")},
+      {U8(u8"—Para la taula, Maria —va dir la mare."), U8(u8"—Pon la mesa, María —dijo la madre.")},
       // a form that is the command of vostè and a further form of the
       // command of tu (the Valencian obri) gives the command of vostè, which
       // the standard language writes, and so where it forbids
