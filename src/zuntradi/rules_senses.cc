@@ -131,11 +131,11 @@ constexpr std::string_view kImperativeOfTu = "IMP2";
 
 // The verb `verb` places from the cursor gives an order of tu: its Catalan
 // form reads as the imperative of tu, it opens its sentence or follows a tu
-// that does, and the sentence, no question, opens with the name of the one
-// spoken to and a comma, or ends in "!" or with that name after a comma
-// (Para la taula, Pere: Pon la mesa; Pere, para la taula; Tu para la
-// taula!: ¡Tú pon la mesa!), where the Spanish form may spell the present
-// too (para).
+// that does, and the sentence, no question, has that tu, opens with the
+// name of the one spoken to and a comma, or ends in "!" or with that name
+// after a comma (Para la taula, Pere: Pon la mesa; Pere, para la taula; Tu
+// para la taula: Tú pon la mesa, as a tu before any such form reads), where
+// the Spanish form may spell the present too (para).
 bool CommandOfTuAt(long verb) {
   zuncorr::VbLecturas vb;
   if (!zuncorr::CoAnalizaVb(zungl.tbvbmodval, CatalanAt(verb), vb)) return false;
@@ -146,8 +146,9 @@ bool CommandOfTuAt(long verb) {
   long start = verb;
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(start - 1), "tú")) --start;
   const std::string name_before = zungen::Palabra(start - 2);
-  const bool called = zungen::Palabra(start - 1) == "," && !name_before.empty() &&
-                      host::LCaseChar(name_before[0]) != name_before[0] && OpensSentenceAt(start - 2);
+  const bool called = (zungen::Palabra(start - 1) == "," && !name_before.empty() &&
+                       host::LCaseChar(name_before[0]) != name_before[0] && OpensSentenceAt(start - 2)) ||
+                      start != verb;
   if (!called && !OpensSentenceAt(start)) return false;
   for (long n = 1; n <= kCommandReach && !host::LineEndAfter(n - 1); ++n) {
     const std::string w = zungen::Palabra(n);
@@ -158,10 +159,11 @@ bool CommandOfTuAt(long verb) {
     if (w != ",") continue;
     const std::string name = zungen::Palabra(n + 1);
     const std::string end = zungen::Palabra(n + 2);
-    return !name.empty() && host::LCaseChar(name[0]) != name[0] && !host::LineEndAfter(n) &&
-           (end.empty() || end == "\x97" || end.find_first_of(".!?") != std::string::npos);
+    if (!name.empty() && host::LCaseChar(name[0]) != name[0] && !host::LineEndAfter(n) &&
+        (end.empty() || end == "\x97" || end.find_first_of(".!?") != std::string::npos))
+      return true;
   }
-  return false;
+  return called;
 }
 
 // The infinitive of the Catalan verb `word` spells, "" when it is none.
@@ -2026,11 +2028,16 @@ bool TriReTaula() {
     // In the person of the Catalan verb, which the Spanish form may spell
     // in another verb (para la taula: parar, not parir's subjunctive).
     // An order of tu is poner's, whatever person the Spanish form spells
-    // too (para la taula, Pere: pon la mesa).
+    // too (para la taula, Pere: pon la mesa); else a third person after tú
+    // is its second (Tu para la taula?: ¿Tú pones la mesa?).
     const VerbReading spanish = SpanishVerbAsTranslated(SpanishVerb(host::LCase(zungl.paldic(verb))), verb);
     if (spanish.verb && spanish.infinitive != "poner") {
-      const std::string poner = TriDamePersVb("poner", CommandOfTuAt(verb) ? std::string(kImperativeOfTu)
-                                                                            : spanish.persona);
+      std::string persona = spanish.persona;
+      if (CommandOfTuAt(verb))
+        persona = kImperativeOfTu;
+      else if (persona.ends_with('3') && host::EqualIgnoringCase(zungen::PalabraEnLista(verb - 1), "tú"))
+        persona.back() = '2';
+      const std::string poner = TriDamePersVb("poner", persona);
       if (!poner.empty()) RewriteBefore(verb, poner);
     }
     WriteInCase(article ? mesa : (plural ? "las " : "la ") + mesa, tipoletra);

@@ -3658,6 +3658,8 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {"Para la taula, Pere.", "Pon la mesa, Pere."},
       {U8(u8"Pere, tu para la taula. Tu para la taula!"), U8(u8"Pere, tú pon la mesa. ¡Tú pon la mesa!")},
       {U8(u8"—Para la taula, Maria —va dir la mare."), U8(u8"—Pon la mesa, María —dijo la madre.")},
+      {"Tu para la taula, que ja venen.", U8(u8"Tú pon la mesa, que ya vienen.")},
+      {"Tu para la taula?", U8(u8"¿Tú pones la mesa?")},
       // a form that is the command of vostè and a further form of the
       // command of tu (the Valencian obri) gives the command of vostè, which
       // the standard language writes, and so where it forbids
