@@ -46,6 +46,8 @@ constexpr GoImperative kGoImperatives[] = {
     {"yéndote", "anant-te'n", "anant", "anant-te'n", "anant"},
 };
 static_assert(std::ranges::is_sorted(kGoImperatives, {}, &GoImperative::spanish));
+constexpr std::string_view kIdos = "idos";
+constexpr std::string_view kSpokenIdos = "iros";
 
 // The words after a comma and ven before which ven is the command of venir
 // that ends the sentence, or heads for a place or a purpose (si quieres,
@@ -121,8 +123,15 @@ bool CommandOfTuAt(long offset) {
 }  // namespace
 
 bool TrReVeteEtc() {
-  const auto row = std::ranges::lower_bound(kGoImperatives, zungl.paldic(0), {}, &GoImperative::spanish);
+  auto row = std::ranges::lower_bound(kGoImperatives, zungl.paldic(0), {}, &GoImperative::spanish);
   if (row == std::end(kGoImperatives) || row->spanish != zungl.paldic(0)) return NO;
+  // iros written with a capital where a sentence opens, or after ¡, is the
+  // command of vosotros that speech writes for idos (Iros a casa: Aneu a
+  // casa; ¡Iros!: Aneu-vos-en!).
+  const std::string& written = zungl.paltext(0);
+  if (row->spanish == kSpokenIdos &&
+      ((OpensSentence() && host::LCaseChar(written[0]) != written[0]) || zungl.paltext(-1) == "¡"))
+    row = std::ranges::lower_bound(kGoImperatives, kIdos, {}, &GoImperative::spanish);
   const bool to_goal = host::InListLowered(zungl.paldic(1), kGoal);
   const bool valencian = zungl.modalitat == "v";
   WriteCurrent(to_goal ? (valencian ? row->to_goal_valencian : row->to_goal)

@@ -43,6 +43,9 @@ TEST_F(GoImperativeRuleTest, TheImperativeOfGoingTakesEnOnlyWhenItGoesAway) {
       {"c", "Irse de aquí", "Anar-se'n de aquí"},
       {"c", "irnos", "anar-nos-en"},
       {"c", "iros a casa", "anar a casa"},
+      // iros opening a sentence with a capital, or after ¡, is the command
+      {"c", "Iros a casa", "Aneu a casa"},
+      {"v", "Iros", "Aneu-vos-en"},
       {"v", "irte", "anar-te'n"},
       {"c", "yéndose", "anant-se'n"},
       {"c", "yéndonos al coche", "anant al cotxe"},
