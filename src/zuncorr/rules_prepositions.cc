@@ -1794,14 +1794,16 @@ bool CoReEn() {
   const bool verbo_despues = EsClase(seguent, host::PART_VERB);
   zungen::ByRef celda;
   celda.a({"", 0, 0, 0, ""});
-  if (late.TrEsVbVal(antes, celda) == SI && verbo_despues) {
+  // The time a verb of kVerbosDeTardanza takes comes first: molt also
+  // reads as a form of moldre, which takes no a.
+  if (verbo_despues && TiempoTrasTardanza()) {
+    Proponer(0, 1, "a");  // va trigar dues hores en venir, tardaven molt en portar
+    return AvisoRegla("CoReEn", {}, kMensajeEn);
+  } else if (late.TrEsVbVal(antes, celda) == SI && verbo_despues) {
     // Only a verb that takes "a" before an infinitive: en + infinitive is
     // also "when" (va callar en veure'l).
     if (!zungen::VerReglaPalId(celda.Unpack<5>()[4].TextOr(), "c2")) return SI;
     Proponer(0, 1, "a");  // comença en fer
-    return AvisoRegla("CoReEn", {}, kMensajeEn);
-  } else if (verbo_despues && TiempoTrasTardanza()) {
-    Proponer(0, 1, "a");  // va trigar dues hores en venir
     return AvisoRegla("CoReEn", {}, kMensajeEn);
   } else if (verbo_despues && zungen::VerReglaPalId(antes, "c3")) {
     Proponer(0, 1, "a");  // el primer en arribar

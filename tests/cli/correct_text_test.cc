@@ -928,6 +928,10 @@ TEST(CorrectTextTest, TheCommonErrorsOfCatalanAreFound) {
       // trigar, also past the time it takes; a moment before "when"
       {U8(u8"Vam trigar en arribar. Va trigar dues hores en venir. Va dubtar un moment en veure-la.\n"),
        U8(u8"-:1:12: ús incorrecte de 'en' [en] -> a\n-:1:45: ús incorrecte de 'en' [en] -> a\n")},
+      // tardar and trigar past molt, which reads as a form of moldre too;
+      // another verb past molt keeps en of "when"
+      {U8(u8"Els cambrers tardaven molt en portar els plats. Treballa molt en fer-ho.\n"),
+       U8(u8"-:1:28: ús incorrecte de 'en' [en] -> a\n")},
       {U8(u8"Ens vam quedar en silenci.\n"), ""},
       {U8(u8"Va callar en veure-ho.\n"), ""},
       // The noun after its contraction, no verb whose object "a" marks.
