@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "host/constants.h"
+#include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/rule_words.h"
+#include "zuncorr/verb_analysis.h"
 #include "zuncorr/weak_pronouns.h"
 
 namespace zuncorr {
@@ -355,6 +357,37 @@ std::string ConVocalTrocada(std::string_view pal) {
     }
     if (!hallada.empty()) return hallada;
   }
+  return {};
+}
+
+namespace {
+
+// The endings of the present and the imperfect subjunctive that follow the
+// gu (dongui, donguis, donguin, donguem, dongueu; dongués, donguessis,
+// donguéssim, donguéssiu, donguessin).
+constexpr std::string_view kFinalesTrasGu[] = {"em", "essin", "essis", "eu", "i", "in", "is", "és", "éssim", "éssiu"};
+static_assert(std::ranges::is_sorted(kFinalesTrasGu));
+
+// The person codes of the present and the imperfect subjunctive begin so.
+constexpr std::string_view kSubjuntivosTrasGu[] = {"PIS", "PRS"};
+
+}  // namespace
+
+std::string SubjuntivoSinGu(std::string_view pal) {
+  const std::string base = host::LCase(pal);
+  const std::size_t gu = base.rfind("gu");
+  // A stem of two letters at least before the gu, and a consonant ending it.
+  if (gu == std::string::npos || gu < 2 || std::string_view("aeiou").find(base[gu - 1]) != std::string_view::npos)
+    return {};
+  const std::string_view final = std::string_view(base).substr(gu + 2);
+  if (!host::InList(final, kFinalesTrasGu)) return {};
+  std::string forma = base;
+  forma.erase(gu, 2);
+  VbLecturas l;
+  if (!CoAnalizaVb(zungl.tbvbmodval, forma, l)) return {};
+  for (std::size_t i = 0; i < l.modelo.size() && l.modelo[i] != 0; ++i)
+    for (const std::string_view tiempo : kSubjuntivosTrasGu)
+      if (host::UCase(l.pers[i]).starts_with(tiempo)) return forma;
   return {};
 }
 

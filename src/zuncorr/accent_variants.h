@@ -64,4 +64,12 @@ std::string ConLetraOlvidada(std::string_view pal);
 // a word of fewer than 5 letters or more than 30.
 std::string ConVocalTrocada(std::string_view pal);
 
+// The subjunctive that `pal` stands for when it is a verb's written with
+// the gu that the subjunctives of dir, venir and estar have and speech puts
+// in others' too (donguin: donin; dongui, donguem; dongués, donguéssim:
+// donés, donéssim), in lower case: the known form of the present or the
+// imperfect subjunctive that the g and the u before the ending taken out
+// make; "" for any other word.
+std::string SubjuntivoSinGu(std::string_view pal);
+
 }  // namespace zuncorr

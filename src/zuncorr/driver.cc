@@ -274,7 +274,9 @@ bool CaminoPrincipal(CheckState& w) {
       // (jolivert: julivert), or an a for an e or an e for an a (devant:
       // davant).
       if (variantes.empty() && imperativo.empty()) {
-        std::string otra = ConLetraOlvidada(sin_particula);
+        // First the subjunctive with the gu of dir put in (donguin: donin).
+        std::string otra = SubjuntivoSinGu(sin_particula);
+        if (otra.empty()) otra = ConLetraOlvidada(sin_particula);
         if (otra.empty()) otra = ConVocalTrocada(sin_particula);
         if (!otra.empty()) CoAltPalabra(sin_particula, particula + otra);
       }

@@ -859,6 +859,11 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {"Els dimecrs.\n", "-:1:5: Paraula no reconeguda [dimecrs] -> dimecres\n"},
       {"El preu d'orinador.\n", "-:1:9: Paraula no reconeguda [d'orinador] -> d'ordinador\n"},
       {"He comprat un ordinadr nou.\n", "-:1:15: Paraula no reconeguda [ordinadr] -> ordinador\n"},
+      // the gu of dir's subjunctive put in another verb's, present or
+      // imperfect, with capitals too
+      {"Vull que em donguin una rentadora.\n", "-:1:13: Paraula no reconeguda [donguin] -> donin\n"},
+      {U8(u8"Si em dongués un pis. Donguem les gràcies.\n"),
+       U8(u8"-:1:7: Paraula no reconeguda [dongués] -> donés\n-:1:23: Paraula no reconeguda [Donguem] -> Donem\n")},
       // two letters left out: no proposal
       {"Un gos simpatc.\n", "-:1:8: Paraula no reconeguda [simpatc]\n"},
   };
