@@ -2048,6 +2048,21 @@ bool CoReCopulaAdjetivo() {
           AdjetivoDiscorde(1, host::FLX_FPLU, de_predicativo, de_estar).corr)
     return SI;
   if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo, de_estar); !primero.corr.empty()) {
+    // A second adjective joined by i or però to it that is out of agreement
+    // too is put right in the same finding, the words between as written
+    // (la pel·lícula era molt llarg i una mica avorrit: llarga i una mica
+    // avorrida).
+    const long j = primero.k + 1;
+    const std::string enlace = SignoOFin(j) ? "" : host::LCase(zungen::PalabraEnLista(j));
+    if (enlace == "i" || enlace == "però") {
+      if (const PredicadoDiscorde segundo = AdjetivoDiscorde(j + 1, flexio, de_predicativo, de_estar);
+          !segundo.corr.empty()) {
+        std::string corr = primero.corr;
+        for (long m = j; m < segundo.k; ++m) corr += " " + TextoEn(m);
+        Proponer(static_cast<int>(segundo.k), static_cast<int>(segundo.k - primero.k + 1), corr + " " + segundo.corr);
+        return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
+      }
+    }
     Proponer(static_cast<int>(primero.k), 1, primero.corr);
     return AvisoRegla("CoReCopulaAdjetivo", {}, kMensajeConcordanca);
   }

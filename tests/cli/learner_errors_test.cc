@@ -2466,6 +2466,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // or by però, to one of both genders
       {U8(u8"La casa és gran i una mica fosc. La sala és petita però fosc.\n"),
        U8(u8"-:1:28: Error de concordança [fosc] -> fosca\n-:1:57: Error de concordança [fosc] -> fosca\n")},
+      // or to one out of agreement too, both in one finding; the second
+      // alone agrees with the first alone
+      {U8(u8"La pel·lícula era molt llarg i una mica avorrit. Les noies són alts però simpàtiques.\n"),
+       U8(u8"-:1:24: Error de concordança [llarg i una mica avorrit] -> llarga i una mica avorrida\n"
+          u8"-:1:64: Error de concordança [alts] -> altes\n")},
       // the first one also the plural of a noun (grans, of gra)
       {U8(u8"Les cases són grans i antics. Els pobles són grans però boniques.\n"),
        U8(u8"-:1:23: Error de concordança [antics] -> antigues\n"
