@@ -5367,10 +5367,11 @@ bool CoReSonMes() {
     const std::string antes = PalabraDic(-1);
     if (EsCifra(antes) || AntesDeNombreSingular(antes, fila->femenino, fila->adverbio_tras_cuantificador)) return SI;
     if (pal == "son" && (FormaDe(-1, kVerbosDeSon) || InList(antes, kCuantificadoresDeSon))) return SI;
-    // So is it joined by i or o to a bare noun after such a verb (tenien
-    // gana i son, tinc fred o son).
+    // So is it joined by i or o to a bare noun after such a verb, also one
+    // that is an adjective too (tenien gana i son, tinc fred o son).
     if (pal == "son" && (antes == "i" || antes == "o") && !SignoOFin(-2) && !SignoOFin(-3) &&
-        TieneLectura(PalabraDic(-2), host::PART_SUBS) && FormaDe(-3, kVerbosDeSon))
+        (TieneLectura(PalabraDic(-2), host::PART_SUBS) || TieneLectura(PalabraDic(-2), host::PART_SUBSADJ)) &&
+        FormaDe(-3, kVerbosDeSon))
       return SI;
     if (pal == "mes" && AdjetivoAntesDelMes(antes)) return SI;
   }

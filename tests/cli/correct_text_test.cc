@@ -443,6 +443,8 @@ TEST(CorrectTextTest, AWordOfItsOwnWrongWhereItStandsIsFound) {
       {U8(u8"Tinc tanta son. No tinc gaire son. Quina son!\n"), ""},
       // joined to another noun after tenir or fer
       {U8(u8"Els nens estaven cansats i tenien gana i son. Feia calor i son.\n"), ""},
+      // or to one that is an adjective too
+      {U8(u8"Tinc fred i son. Ara tenim fred o son.\n"), ""},
       {U8(u8"El mes seleccionat. Cada mes paga. Fa un mes. Aquest mes no. Del mes complet.\n"), ""},
       {U8(u8"Fa 3 mes. Fa %d mes. Fa %s i %<PRIuMAX> mes.\n"), ""},
       // The month in a list of the units of a date, or naming a key cited.
