@@ -1853,6 +1853,55 @@ static_assert(std::ranges::is_sorted(kAltresEntreArticuloYNombre));
 
 }  // namespace
 
+namespace {
+
+// The prepositions and contractions that open a complement of the place
+// that a verb of coming, going or ending up reaches or leaves, before the
+// predicate (va tornar a casa molt enfadada, va sortir de l'escola cansat).
+constexpr std::string_view kPreposicionesDeLugar[] = {"a", "de"};
+static_assert(std::ranges::is_sorted(kPreposicionesDeLugar));
+constexpr std::string_view kContraccionesDeLugar[] = {"al", "als", "del", "dels"};
+static_assert(std::ranges::is_sorted(kContraccionesDeLugar));
+
+// How many words a complement of a place that starts `j` places from the
+// cursor takes: a or de before casa, or before the article and a noun in
+// small letters, or the contraction before the noun (a casa, a la plaça, a
+// l'escola, al poble, de les classes); 0 when there is none, or when the
+// adjective after it may be that noun's (va arribar al parc nou), in its
+// inflection or of no other.
+long LugarAntesDelPredicado(long j) {
+  if (SignoOFin(j) || SignoOFin(j + 1)) return 0;
+  const std::string prep = host::LCase(TextoEn(j));
+  const std::string tras = TextoEn(j + 1);
+  long largo = 0;
+  std::string nombre;
+  if (InList(prep, kContraccionesDeLugar)) {
+    largo = 2;
+    nombre = tras;
+  } else if (InList(prep, kPreposicionesDeLugar) && (tras == "la" || tras == "les")) {
+    if (SignoOFin(j + 2)) return 0;
+    largo = 3;
+    nombre = TextoEn(j + 2);
+  } else if (InList(prep, kPreposicionesDeLugar) && tras.starts_with("l'")) {
+    largo = 2;
+    nombre = tras.substr(2);
+  } else if (InList(prep, kPreposicionesDeLugar) && tras == "casa") {
+    largo = 2;
+    nombre = tras;
+  } else {
+    return 0;
+  }
+  if (nombre.empty() || nombre != host::LCase(nombre)) return 0;
+  const auto lecturas = Lecturas(nombre);
+  const auto de_nombre = [](const Lectura& l) { return EsNombreOSustantivable(l.part); };
+  if (lecturas.empty() || !std::ranges::all_of(lecturas, de_nombre)) return 0;
+  for (const Lectura& l : lecturas)
+    if (AdjetivoDiscorde(j + largo, SinAlternativa(l.flexio), true, false).corr.empty()) return 0;
+  return largo;
+}
+
+}  // namespace
+
 bool CoReCopulaAdjetivo() {
   InicioRegla();
   // The subject at the head of its clause, its determiner and noun right
@@ -2041,13 +2090,16 @@ bool CoReCopulaAdjetivo() {
   });
   if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
   const bool de_predicativo = predicativo || predicativo_conjugado;
+  // A verb of coming, going or ending up may take the place before the
+  // predicate (la nena va arribar a casa molt cansat: cansada).
+  const long p = de_predicativo ? 1 + LugarAntesDelPredicado(1) : 1;
   // The gender of a subject of two is unknown: the plural of both is the
   // same (difícils), or no finding (feliços, felices).
   if (segundo_termino &&
-      AdjetivoDiscorde(1, host::FLX_MPLU, de_predicativo, de_estar).corr !=
-          AdjetivoDiscorde(1, host::FLX_FPLU, de_predicativo, de_estar).corr)
+      AdjetivoDiscorde(p, host::FLX_MPLU, de_predicativo, de_estar).corr !=
+          AdjetivoDiscorde(p, host::FLX_FPLU, de_predicativo, de_estar).corr)
     return SI;
-  if (const PredicadoDiscorde primero = AdjetivoDiscorde(1, flexio, de_predicativo, de_estar); !primero.corr.empty()) {
+  if (const PredicadoDiscorde primero = AdjetivoDiscorde(p, flexio, de_predicativo, de_estar); !primero.corr.empty()) {
     // A second adjective joined by i or però to it that is out of agreement
     // too is put right in the same finding, the words between as written
     // (la pel·lícula era molt llarg i una mica avorrit: llarga i una mica
@@ -2069,7 +2121,7 @@ bool CoReCopulaAdjetivo() {
   // A second adjective joined by i or però to one that agrees agrees too
   // (les cases són boniques i antics: antigues), the first one perhaps of
   // both genders in the subject's number (la casa és gran i fosc: fosca).
-  const long k = 1 + LargoDeGrado(1);
+  const long k = p + LargoDeGrado(p);
   if (SignoOFin(k) || SignoOFin(k + 1)) return SI;
   const std::string conjuncion = host::LCase(zungen::PalabraEnLista(k + 1));
   const std::string primero = host::LCase(zungen::Palabra(k));

@@ -2519,6 +2519,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:76: Error de concordança [obert] -> oberta\n")},
       {"La camisa va sortir net. Les noies surten primer. La camisa li queda gran.\n",
        U8(u8"-:1:21: Error de concordança [net] -> neta\n")},
+      // past the place the verb reaches or leaves, not where the adjective
+      // may be the place's
+      {U8(u8"La nena va arribar a casa molt cansat. La Maria va sortir de l'escola enfadat. "
+          u8"La nena va arribar al parc nou.\n"),
+       U8(u8"-:1:32: Error de concordança [cansat] -> cansada\n-:1:71: Error de concordança [enfadat] -> enfadada\n")},
       {U8(u8"La reunió va ser molt profitosa.\n"), ""},
       {"Les portes va estar oberts.\n", ""},
       {"Aquella tarda va estar content.\n", ""},
