@@ -1900,6 +1900,34 @@ long LugarAntesDelPredicado(long j) {
   return largo;
 }
 
+// The words that open a clause of its own, whose subject may be another,
+// between a clause and the i that joins another to it (la Maria va dir que
+// en Joan va venir i va tornar: no subject of both).
+constexpr std::string_view kAbrenOtraOracion[] = {"com", "i", "mentre", "o", "on", "perquè", "però", "quan", "que",
+                                                  "qui", "si"};
+static_assert(std::ranges::is_sorted(kAbrenOtraOracion));
+
+// The most words after the infinitive of the clause before, up to the i.
+constexpr long kLargoDeOracionAnterior = 6;
+
+// The auxiliary `s` places from the cursor of the past in two words comes
+// right after i, which joins its clause to one before with the same
+// auxiliary and an infinitive, a few words with no mark nor word that opens
+// another clause between them: the subject of both ends before that first
+// auxiliary (la Maria va discutir amb el cap i va tornar molt enfadat: la
+// Maria).  Where that auxiliary stands, or `s` when there is none.
+long AuxiliarDeLaOracionAnterior(long s) {
+  if (SignoOFin(s - 1) || host::LCase(zungen::PalabraEnLista(s - 1)) != "i") return s;
+  const std::string auxiliar = host::LCase(zungen::PalabraEnLista(s));
+  for (long k = s - 2; k >= s - 3 - kLargoDeOracionAnterior; --k) {
+    if (SignoOFin(k)) return s;
+    const std::string pal = host::LCase(TextoEn(k));
+    if (InList(pal, kAbrenOtraOracion)) return s;
+    if (pal == auxiliar && k < s - 2 && EsFormaVerbal(PalabraDic(k + 1))) return k;
+  }
+  return s;
+}
+
 }  // namespace
 
 bool CoReCopulaAdjetivo() {
@@ -1969,6 +1997,10 @@ bool CoReCopulaAdjetivo() {
       (AdjetivoDeNumero(s - 1, true) || AdjetivoDeNumero(s - 1, false)) && TextoEn(s - 2) == PalabraDic(s - 2) &&
       TieneLectura(PalabraDic(s - 2), host::PART_SUBS))
     --s;
+  // The subject may be the one of a clause before with the same auxiliary,
+  // joined by i to this one (la Maria va discutir amb el cap i va tornar a
+  // casa molt enfadat: enfadada).
+  if (infinitivo && s == inicio) s = AuxiliarDeLaOracionAnterior(s);
   // A possessive, or altre, may stand between the article and the noun (les
   // meves amigues són simpàtics, els altres alumnes són divertit).
   const std::string entre = host::LCase(zungen::PalabraEnLista(s - 2));

@@ -2524,6 +2524,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La nena va arribar a casa molt cansat. La Maria va sortir de l'escola enfadat. "
           u8"La nena va arribar al parc nou.\n"),
        U8(u8"-:1:32: Error de concordança [cansat] -> cansada\n-:1:71: Error de concordança [enfadat] -> enfadada\n")},
+      // a subject named in a clause before with the same auxiliary, joined
+      // by i, not past a clause of its own
+      {U8(u8"La Maria va discutir amb el cap i va tornar a casa molt enfadat. El Joan va veure la Maria i va quedar "
+          u8"molt content. La Maria va dir que en Joan va venir i va tornar cansat.\n"),
+       U8(u8"-:1:57: Error de concordança [enfadat] -> enfadada\n")},
       {U8(u8"La reunió va ser molt profitosa.\n"), ""},
       {"Les portes va estar oberts.\n", ""},
       {"Aquella tarda va estar content.\n", ""},
