@@ -1591,12 +1591,27 @@ std::pair<int, std::string> LecturaDeParticipio(std::string_view pal) {
 bool EscritoComoNombre(std::string_view pal);
 int NumeroDeAdjetivoDeDosGeneros(std::string_view pal, bool sin_nombres);
 
+// The prepositions and contractions of a complement of the verb, whose
+// noun is no term of a subject (vam anar al cinema i la pel·lícula, vam
+// sopar amb la Maria i el restaurant).
+constexpr std::string_view kPreposicionesDelVerbo[] = {"a", "al", "als", "amb", "en", "pel", "pels", "per"};
+static_assert(std::ranges::is_sorted(kPreposicionesDelVerbo));
+
 // The word `k` places from the cursor is i after a noun or a name: the
 // phrase after it is the second term of a subject of two (el pare i la mare
-// estan cansats), with which an adjective after the copula agrees.
+// estan cansats), with which an adjective after the copula agrees.  Not
+// after a noun of a complement of the verb, right after the preposition or
+// its article: the i joins another clause then.
 bool SegundoTermino(long k) {
   if (SignoOFin(k) || SignoOFin(k - 1) || host::LCase(zungen::PalabraEnLista(k)) != "i") return false;
   const std::string antes = TextoEn(k - 1);
+  if (!SignoOFin(k - 2)) {
+    const std::string prep = host::LCase(TextoEn(k - 2));
+    if (InList(prep, kPreposicionesDelVerbo)) return false;
+    if (InList(prep, kArticulosDefinidos) && !SignoOFin(k - 3) &&
+        InList(host::LCase(TextoEn(k - 3)), kPreposicionesDelVerbo))
+      return false;
+  }
   return EscritoComoNombre(antes) || TieneLectura(PalabraDic(k - 1), host::PART_SUBS) ||
          TieneLectura(PalabraDic(k - 1), host::PART_SUBSADJ);
 }

@@ -2459,6 +2459,11 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"La música era molt fort. La veu és baix.\n"),
        U8(u8"-:1:20: Error de concordança [fort] -> forta\n-:1:36: Error de concordança [baix] -> baixa\n")},
       {U8(u8"La nena canta molt fort. La veu és baixa.\n"), ""},
+      // after i that joins a clause to one that ends in a complement of its
+      // verb, no term of a subject of two
+      {U8(u8"Ahir vam anar al cinema i la pel·lícula va ser molt divertit. Vam anar a la platja i l'aigua estava molt "
+          u8"fred.\n"),
+       U8(u8"-:1:53: Error de concordança [divertit] -> divertida\n-:1:106: Error de concordança [fred] -> freda\n")},
       // a second adjective joined by i to one that agrees
       {U8(u8"Les cases són boniques i antics. La noia és molt alta i simpàtic.\n"),
        U8(u8"-:1:26: Error de concordança [antics] -> antigues\n"
