@@ -1915,12 +1915,14 @@ long LugarAntesDelPredicado(long j) {
   return largo;
 }
 
-// The words that open a clause of its own, whose subject may be another,
-// between a clause and the i that joins another to it (la Maria va dir que
-// en Joan va venir i va tornar: no subject of both).
-constexpr std::string_view kAbrenOtraOracion[] = {"com", "i", "mentre", "o", "on", "perquè", "però", "quan", "que",
-                                                  "qui", "si"};
-static_assert(std::ranges::is_sorted(kAbrenOtraOracion));
+// The words that end a relative clause of the subject before the main
+// verb could be found, or open another clause within it (el nen que viu
+// aquí i la seva germana, els nens que viuen on vol la mare), and so
+// between a clause and the i that joins another to it, whose subject may
+// then be another (la Maria va dir que en Joan va venir i va tornar).
+constexpr std::string_view kCortanRelativo[] = {"com", "i",   "mentre", "o",   "on", "perquè",
+                                                "però", "quan", "que",   "qui", "si"};
+static_assert(std::ranges::is_sorted(kCortanRelativo));
 
 // The most words after the infinitive of the clause before, up to the i.
 constexpr long kLargoDeOracionAnterior = 6;
@@ -1937,7 +1939,7 @@ long AuxiliarDeLaOracionAnterior(long s) {
   for (long k = s - 2; k >= s - 3 - kLargoDeOracionAnterior; --k) {
     if (SignoOFin(k)) return s;
     const std::string pal = host::LCase(TextoEn(k));
-    if (InList(pal, kAbrenOtraOracion)) return s;
+    if (InList(pal, kCortanRelativo)) return s;
     if (pal == auxiliar && k < s - 2 && EsFormaVerbal(PalabraDic(k + 1))) return k;
   }
   return s;
@@ -2006,11 +2008,12 @@ bool CoReCopulaAdjetivo() {
   // subject.
   s -= RelativoDelSujeto(s);
   s -= ComplementoConDe(s);
-  // So may an adjective of the noun right after it (les ciutats italianes
-  // són molt bonic: boniques).
+  // So may an adjective of the noun right after it, also of a noun that is
+  // an adjective too (les ciutats italianes són molt bonic: boniques; la
+  // meva germana petita està malalt: malalta).
   if (!SignoOFin(s - 1) && !SignoOFin(s - 2) && !SignoOFin(s - 3) &&
       (AdjetivoDeNumero(s - 1, true) || AdjetivoDeNumero(s - 1, false)) && TextoEn(s - 2) == PalabraDic(s - 2) &&
-      TieneLectura(PalabraDic(s - 2), host::PART_SUBS))
+      (TieneLectura(PalabraDic(s - 2), host::PART_SUBS) || TieneLectura(PalabraDic(s - 2), host::PART_SUBSADJ)))
     --s;
   // The subject may be the one of a clause before with the same auxiliary,
   // joined by i to this one (la Maria va discutir amb el cap i va tornar a
@@ -3057,12 +3060,6 @@ bool AdjetivoDeNumero(long k, bool singular) {
          !EsFormaVerbal(pal);
 }
 
-// The words that end a relative clause of the subject before the main
-// verb could be found, or open another clause within it (el nen que viu
-// aquí i la seva germana, els nens que viuen on vol la mare).
-constexpr std::string_view kCortanRelativo[] = {"com", "i",   "mentre", "o",   "on", "perquè",
-                                                "però", "quan", "que",   "qui", "si"};
-static_assert(std::ranges::is_sorted(kCortanRelativo));
 // How many words a relative clause of the subject may hold after its verb.
 constexpr long kLargoTrasRelativo = 5;
 // The forms of fer that tell how long ago within the relative clause (els

@@ -2401,6 +2401,9 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
        U8(u8"-:1:32: Error de concordança [bonic] -> boniques\n"
           u8"-:1:67: Error de concordança [divertit] -> divertits\n"
           u8"-:1:95: Error de concordança [cremat] -> cremada\n")},
+      // the noun one of a person, an adjective too, after a possessive or not
+      {U8(u8"La meva germana petita està malalt. La germana gran està malalta.\n"),
+       U8(u8"-:1:29: Error de concordança [malalt] -> malalta\n")},
       // a possessive between the article and the noun
       {U8(u8"Les meves amigues són molt simpàtics. El meu germà està cansada.\n"),
        U8(u8"-:1:28: Error de concordança [simpàtics] -> simpàtiques\n"
