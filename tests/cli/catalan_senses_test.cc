@@ -1931,6 +1931,14 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Les monedes van ser trobades a les excavacions.", "Las monedas fueron encontradas en las excavaciones."},
       {"Van trobar restes romanes al jaciment.", "Encontraron restos romanos en el yacimiento."},
       {U8(u8"L'equip es va tancar a la seva àrea."), U8(u8"El equipo se cerró en su área.")},
+      // the goal the keeper stands in and the ball ends in
+      {U8(u8"El porter es va quedar a la porteria."), U8(u8"El portero se quedó en la portería.")},
+      {U8(u8"La pilota va acabar a la porteria."), U8(u8"La pelota acabó en la portería.")},
+      // the forum of the web a thing is read or asked in, and the drum of a
+      // washing machine
+      {U8(u8"Ho he llegit als fòrums."), U8(u8"Lo he leído en los foros.")},
+      {U8(u8"Pregunteu-ho al fòrum."), "Preguntadlo en el foro."},
+      {"Poseu la roba al tambor.", "Poned la ropa en el tambor."},
       {"Van construir una casa al terreny del costat.", "Construyeron una casa en el terreno de al lado."},
       // boards and counters, mostrador a noun or an adjective to the data
       {U8(u8"Es publicarà al tauler d'anuncis."), U8(u8"Se publicará en el tablón de anuncios.")},
