@@ -417,7 +417,49 @@ bool NeuterOrdinalBefore(std::string_view ordinal, long que_at) {
 
 namespace {
 
-bool NeuterOrdinal() { return !host::LineEndAfter(0) && NeuterOrdinalBefore(zungl.paltext(1), 2); }
+// The Catalan neuter demonstratives, a thing and no person (això és el
+// primer: esto es lo primero).
+constexpr std::string_view kNeuterDemonstratives[] = {"això", "allò", "açò"};
+static_assert(std::ranges::is_sorted(kNeuterDemonstratives));
+// How many words back from ser its subject's noun is looked for, over the
+// auxiliary va and an adverb (la salut no va ser mai el primer).
+constexpr long kSubjectOfSerReach = 4;
+
+// The subject of ser at `k` places from the cursor is a neuter
+// demonstrative, or a noun after its determiner with no masculine singular
+// reading: "el" of another gender or number than its subject names no
+// person nor thing of it.
+bool NoMasculineSubjectAt(long k) {
+  const std::string word = host::LCase(zungen::PalabraOri(k));
+  if (host::InList(word, kNeuterDemonstratives)) return true;
+  if (host::LineEndAfter(k - 1) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungen::PalabraOri(k - 1)), 0).part))
+    return false;
+  if (HasNounReadingIn(word, host::FLX_MSIN)) return false;
+  return HasNounReadingIn(word, host::FLX_FSIN) || HasNounReadingIn(word, host::FLX_FPLU) ||
+         HasNounReadingIn(word, host::FLX_MPLU);
+}
+
+// "el" and an ordinal at the end of the clause after ser whose subject is
+// no masculine singular is the thing that comes first or last (la salut és
+// el primer: la salud es lo primero; els estudis eren el primer: lo
+// primero); after a masculine one it may be a person (en Joan és el primer).
+bool NeuterOrdinalAfterSer() {
+  if (!host::InListLowered(zungl.paltext(1), kNeuterOrdinals) || host::LineEndAfter(-1)) return false;
+  if (!IsStop(host::LineEndAfter(1) ? "" : host::LCase(zungen::PalabraEnLista(2)))) return false;
+  // An adverb of time may stand between ser and "el" (no va ser mai el primer).
+  const long ser = host::EqualIgnoringCase(zungen::PalabraOri(-1), "mai") && !host::LineEndAfter(-2) ? -2 : -1;
+  if (!IsSer(zungen::PalabraOri(ser))) return false;
+  for (long k = ser - 1; k >= ser - kSubjectOfSerReach && !host::LineEndAfter(k); --k) {
+    const std::string word = host::LCase(zungen::PalabraOri(k));
+    if (word == "va" || word == "van" || host::InList(word, kAdverbsBeforeTheVerb)) continue;
+    return NoMasculineSubjectAt(k);
+  }
+  return false;
+}
+
+bool NeuterOrdinal() {
+  return !host::LineEndAfter(0) && (NeuterOrdinalBefore(zungl.paltext(1), 2) || NeuterOrdinalAfterSer());
+}
 
 // "el mateix" with no noun after it is the thing, neuter, before the end of
 // the clause, a word that opens no noun phrase, or a que that no noun

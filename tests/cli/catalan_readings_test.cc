@@ -3939,6 +3939,12 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       // so is l'únic que of a verb of wanting or liking
       {U8(u8"L'únic que vull és dormir."), U8(u8"Lo único que quiero es dormir.")},
       {U8(u8"L'únic que no m'agrada és el preu."), U8(u8"Lo único que no me gusta es el precio.")},
+      // el primer at the end of the clause after ser, of a subject that is no
+      // masculine singular, is the thing that comes first
+      {U8(u8"Per a ella, la feina era el primer."), U8(u8"Para ella, el trabajo era lo primero.")},
+      {U8(u8"Els estudis sempre són el primer."), U8(u8"Los estudios siempre son lo primero.")},
+      {U8(u8"La salut no va ser mai el primer."), U8(u8"La salud no fue nunca lo primero.")},
+      {U8(u8"Això és el primer."), "Esto es lo primero."},
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
