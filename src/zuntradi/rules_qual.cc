@@ -11,6 +11,7 @@
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
+#include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntradi/rule_context.h"
@@ -77,6 +78,47 @@ bool NamesAShare(long k, long de) {
   return false;
 }
 
+// The Spanish words of a superlative that stands for its noun right after
+// the article: the relative after it counts out of the antecedent too, no
+// possessive (dos fills, el més gran dels quals: el mayor de los cuales;
+// tres cases, la més petita de les quals: la más pequeña de las cuales).
+// After a noun the superlative is its adjective, and the possessive stays
+// (l'home la filla més gran del qual: cuya hija mayor).
+constexpr std::string_view kSuperlatives[] = {"mayor", "mayores", "mejor", "mejores", "menor", "menores",
+                                              "menos", "más",     "peor",  "peores"};
+static_assert(std::ranges::is_sorted(kSuperlatives));
+
+// The Spanish of gran, and of the age that más and it tell of persons.
+struct OlderForm {
+  std::string_view grande, mayor;
+};
+constexpr OlderForm kOlderForms[] = {{"grande", "mayor"}, {"grandes", "mayores"}};
+static_assert(std::ranges::is_sorted(kOlderForms, {}, &OlderForm::grande));
+
+// The antecedent `k` words back from the article is a noun of persons.
+bool PersonsBefore(long k) {
+  const std::string before = zungen::Palabra(k - 1) == "," ? zungen::Palabra(k - 2) : zungen::Palabra(k - 1);
+  return (zuntrad::TrPartVal(host::LCase(before), 0).part & 0x200) != 0;
+}
+
+// "más grande" right after the article `k` words back, out of persons, is
+// the eldest of them (dos fills, el més gran dels quals: el mayor de los
+// cuales): "mayor" takes its place, and the cursor comes back to the
+// relative.
+void WriteTheEldest(long k) {
+  if (!host::EqualIgnoringCase(zungen::Palabra(k + 1), "más") || !PersonsBefore(k)) return;
+  const std::string grande = host::LCase(zungen::Palabra(k + 2));
+  const auto row = std::ranges::lower_bound(kOlderForms, std::string_view(grande), {}, &OlderForm::grande);
+  if (row == std::end(kOlderForms) || row->grande != grande) return;
+  zungen::DamePalabra(k + 1);
+  zungen::ModificaPalabra(zuncorr::PonMayuscula(row->mayor, zuncorr::VerMayuscula(zungl.paltext(0))),
+                          host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor on the word after grande
+  zungen::DamePalabra(-k - 3);
+  zuncorr::CoInfCompl();
+}
+
 bool IsRelative(std::string_view word) {
   const std::string lower = host::LCase(word);
   return lower == "qual" || lower == "quals";
@@ -92,6 +134,10 @@ bool WritePossessive() {
     if (possessive == nullptr) continue;
     if (!AfterAntecedent(k)) return NO;
     if (NamesAShare(k, zungl.paldic(-1) == "del" ? -1 : -2)) return NO;
+    if (host::InListLowered(zungen::Palabra(k + 1), kSuperlatives)) {
+      WriteTheEldest(k);
+      return NO;
+    }
     zungen::DamePalabra(k);
     zungen::ModificaPalabra(zuncorr::PonMayuscula(possessive->relative, zuncorr::VerMayuscula(article)),
                             host::MODO_MODIFICAR);

@@ -1087,6 +1087,16 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
        U8(u8"Los alumnos, la mayoría de los cuales son extranjeros.")},
       {U8(u8"Hi havia 250 persones, el 40% de les quals eren dones."),
        U8(u8"Había 250 personas, el 40% de las cuales eran mujeres.")},
+      // and for a superlative that stands for its noun, which counts out of it
+      // too: más grande of persons is their eldest
+      {U8(u8"Té dos fills, el més gran dels quals ja va a l'escola."),
+       U8(u8"Tiene dos hijos, el mayor de los cuales ya va a la escuela.")},
+      {U8(u8"Té tres germanes, la més gran de les quals és metgessa."),
+       U8(u8"Tiene tres hermanas, la mayor de las cuales es médica.")},
+      {U8(u8"Tenia tres cases, la més petita de les quals era a la platja."),
+       U8(u8"Tenía tres casas, la más pequeña de las cuales estaba en la playa.")},
+      {U8(u8"Hi ha tres llibres, el millor dels quals és aquest."),
+       U8(u8"Hay tres libros, el mejor de los cuales es este.")},
       {"Hi ha massa de soroll.", "Hay demasiado ruido."},
       {"Hi ha massa de gent.", "Hay demasiada gente."},
       {"Hi ha massa d'aigua.", "Hay demasiada agua."},
