@@ -720,8 +720,16 @@ constexpr std::string_view kVerbsOfACause[] = {"acusar",   "agradecer", "castiga
                                                "sancionar"};
 static_assert(std::ranges::is_sorted(kVerbsOfACause));
 
+// The Spanish verbs of striving for a thing or choosing it, which govern
+// por, also before an infinitive (lluitaven per no baixar: luchaban por no
+// bajar; es va esforçar per no caure: se esforzó por no caer).
+constexpr std::string_view kVerbsOfStriving[] = {"abogar", "apostar", "competir", "esforzar", "luchar",
+                                                 "optar",  "pelear",  "preocupar", "velar"};
+static_assert(std::ranges::is_sorted(kVerbsOfStriving));
+
 bool AfterVerbOfACause() {
-  return host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kVerbsOfACause);
+  const std::string verb = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive;
+  return host::InList(verb, kVerbsOfACause) || host::InList(verb, kVerbsOfStriving);
 }
 
 // The Catalan words after a weekday that name the next one (dilluns vinent,

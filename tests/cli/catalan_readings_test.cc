@@ -4017,7 +4017,8 @@ TEST(CatalanReadingsTest, CapAfterQuinIsTheNoun) {
 }
 
 // per and no before an infinitive is the purpose, para, as per and an
-// infinitive is; after a verb of punishing it is the cause, por.
+// infinitive is; after a verb of punishing it is the cause, por, and so
+// after one of striving.
 TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
   ExpectCatalanTranslations({
       {"Ho va fer per no trobar-se amb ell.", U8(u8"Lo hizo para no encontrarse con él.")},
@@ -4035,6 +4036,9 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       {U8(u8"Estudia per l'examen de demà."), U8(u8"Estudia para el examen de mañana.")},
       {"Estudiem per les oposicions.", "Estudiamos para las oposiciones."},
       {"Estudia pel control.", "Estudia para el control."},
+      // after a verb of striving for a thing it is what one strives for, por
+      {"Lluitaven per no baixar.", "Luchaban por no bajar."},
+      {U8(u8"Es va esforçar per no caure."), U8(u8"Se esforzó por no caer.")},
   });
 }
 
