@@ -279,6 +279,9 @@ bool PluralAdjectiveForTheNounLeftOut() {
        ++n)
     verb -= 2;
   std::string word = host::LCase(zungen::PalabraOri(verb));
+  // The en elided onto the verb goes with it (n'inventava de nous: inventaba
+  // nuevos).
+  if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
   if (const std::size_t pronouns = word.find_first_of("-'", 2); pronouns != std::string::npos) word.resize(pronouns);
   return CatalanVerb(word).verb && PartitiveDroppedBefore(verb);
 }

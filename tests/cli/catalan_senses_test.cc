@@ -298,6 +298,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {U8(u8"Si en trobes de més barates, compra-les."), U8(u8"Si encuentras más baratas, cómpralas.")},
       {"N'hi havia de vermells, de blaus i de verds.", U8(u8"Había rojos, azules y verdes.")},
       {"En tenim de blancs o de negres?", U8(u8"¿Tenemos blancos o negros?")},
+      // ... also with the en elided onto the verb
+      {"Cada dia n'inventava de nous.", U8(u8"Cada día inventaba nuevos.")},
+      {"N'inventava de grossos i de divertits.", "Inventaba gordos y divertidos."},
       {U8(u8"En menjàvem de petits."), U8(u8"Comíamos de pequeños.")},
       {"En parlarem de nou.", "Hablaremos de ello de nuevo."},
       // an adjective after algo and nada is no gerund
