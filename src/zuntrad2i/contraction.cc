@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/constants.h"
+#include "host/document.h"
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
@@ -225,6 +226,43 @@ void Tr2iContraccion() {
   zungen::ModificaPalabra("", host::MODO_BORRAR);  // the article's record takes the contraction
   zuncorr::ModiPalabra(text, host::MODO_MODIFICAR);
   zungen::DamePalabra(1);
+}
+
+namespace {
+
+constexpr std::string_view kOler = "oler";
+// How far back over the first member the "a" after oler is looked for (a
+// pan tostado con mantequilla y de).
+constexpr long kSmellReach = 7;
+constexpr std::string_view kMemberJoints[] = {"o", "y"};
+static_assert(std::ranges::is_sorted(kMemberJoints));
+
+bool OlerAt(long k) {
+  return !host::LineEndAfter(k) && zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).infinitive == kOler;
+}
+
+// The "de" before the cursor, after the joint at -2, opens the second member
+// of what oler smells of: the first member's "a" stands right after oler.
+bool SecondMemberOfASmell() {
+  if (!host::InListLowered(zungl.paldic(-2), kMemberJoints)) return false;
+  for (long k = -3; k >= -kSmellReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || std::ranges::binary_search(zuntrad::kClauseEnds, std::string_view(word))) return false;
+    if (word == "a" || word == "al") return OlerAt(k - 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+void Tr2iOlerA() {
+  if (zungl.paldic(-1) != kDe || host::LineEndAfter(-2)) return;
+  if (!OlerAt(-2) && !SecondMemberOfASmell()) return;
+  zungen::DamePalabra(-1);  // onto de
+  zuncorr::ModiPalabra(zuncorr::PonMayuscula("a", zuncorr::VerMayuscula(zungl.paltext(0))), host::MODO_MODIFICAR);
+  zungen::DamePalabra(1);
+  zuncorr::CoInfCompl();
 }
 
 void Tr2iEnCasa() {

@@ -106,6 +106,7 @@ void Trad2i() {
   if (!verb && zungl.paldic(-1) == "de") Tr2iDeInfinitivo();
   if (recognition != host::PALREC_SI && !verb) return;
 
+  Tr2iOlerA();
   Tr2iCuantificadorDe();
   Tr2iDoler();
   Tr2iConcordArticulo();

@@ -652,6 +652,10 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Fa molt de temps.", "Hace mucho tiempo."},
       {"Plovia a bots i barrals.", U8(u8"Llovía a cántaros.")},
       {"La cuina fa olor de pa.", "La cocina huele a pan."},
+      // also before an elided de, and the de of a second member
+      {"Feia olor d'herba.", U8(u8"Olía a hierba.")},
+      {U8(u8"La cuina fa olor de cafè i de pa torrat."), U8(u8"La cocina huele a café y a pan tostado.")},
+      {"Fa olor de roses o d'herba.", "Huele a rosas o a hierba."},
       {"Poseu la llet a bullir amb un bastonet de canyella.", "Poned la leche a hervir con una rama de canela."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
