@@ -237,8 +237,18 @@ constexpr long kSmellReach = 7;
 constexpr std::string_view kMemberJoints[] = {"o", "y"};
 static_assert(std::ranges::is_sorted(kMemberJoints));
 
+// The adverbs of how a thing smells, which fer pudor and fer bona olor
+// give after oler (fa pudor de peix: huele mal a pescado).
+constexpr std::string_view kHowItSmells[] = {"bien", "mal"};
+static_assert(std::ranges::is_sorted(kHowItSmells));
+
+// A form of oler ends at the word `k` places from the cursor, or one of
+// those adverbs after it.
 bool OlerAt(long k) {
-  return !host::LineEndAfter(k) && zuntradi::SpanishVerb(host::LCase(zungen::PalabraEnLista(k))).infinitive == kOler;
+  if (host::LineEndAfter(k)) return false;
+  const std::string word = host::LCase(zungen::PalabraEnLista(k));
+  if (host::InList(word, kHowItSmells)) return OlerAt(k - 1);
+  return zuntradi::SpanishVerb(word).infinitive == kOler;
 }
 
 // The "de" before the cursor, after the joint at -2, opens the second member

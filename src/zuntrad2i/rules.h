@@ -134,10 +134,11 @@ void Tr2iQuePregunta();
 // The cursor stays.
 void Tr2iEnCasa();
 
-// "de" before the current word after a form of oler is "a", what a thing
-// smells of (fa olor d'herba: huele a hierba), and so is that of a second
-// member joined by y or o to the first "a" after oler (fa olor de pa i de
-// mantega: huele a pan y a mantequilla).  The cursor stays.
+// "de" before the current word after a form of oler, or after its mal or
+// bien, is "a", what a thing smells of (fa olor d'herba: huele a hierba; fa
+// pudor de peix: huele mal a pescado), and so is that of a second member
+// joined by y or o to the first "a" after oler (fa olor de pa i de mantega:
+// huele a pan y a mantequilla).  The cursor stays.
 void Tr2iOlerA();
 
 // de el, a el before the current word become del, al, in the letter case of

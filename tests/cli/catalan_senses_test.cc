@@ -656,6 +656,9 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Feia olor d'herba.", U8(u8"Olía a hierba.")},
       {U8(u8"La cuina fa olor de cafè i de pa torrat."), U8(u8"La cocina huele a café y a pan tostado.")},
       {"Fa olor de roses o d'herba.", "Huele a rosas o a hierba."},
+      // and so after the mal of fer pudor and the bien of fer bona olor
+      {"Feia pudor de tabac i de suor.", U8(u8"Olía mal a tabaco y a sudor.")},
+      {U8(u8"Fa bona olor de gessamí."), U8(u8"Huele bien a jazmín.")},
       {"Poseu la llet a bullir amb un bastonet de canyella.", "Poned la leche a hervir con una rama de canela."},
       {"Talleu les patates a rodanxes.", "Cortad las patatas en rodajas."},
       {"Talleu el pollastre a trossos.", "Cortad el pollo en trozos."},
