@@ -727,9 +727,27 @@ constexpr std::string_view kVerbsOfStriving[] = {"abogar", "apostar", "competir"
                                                  "optar",  "pelear",  "preocupar", "velar"};
 static_assert(std::ranges::is_sorted(kVerbsOfStriving));
 
+// How far back in its clause the verb of striving is looked for, over an
+// adverb or a phrase of how long (van lluitar fins al final per no baixar:
+// lucharon hasta el final por no bajar).
+constexpr long kStrivingReach = 5;
+
+// The first word back that reads as a verb, within the clause, is one of
+// striving.
+bool StrivingVerbBefore() {
+  for (long k = -1; k >= -kStrivingReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    if (const VerbReading verb = SpanishVerbAndPronouns(word).verb; verb.verb)
+      return host::InList(verb.infinitive, kVerbsOfStriving);
+  }
+  return false;
+}
+
 bool AfterVerbOfACause() {
-  const std::string verb = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive;
-  return host::InList(verb, kVerbsOfACause) || host::InList(verb, kVerbsOfStriving);
+  return host::InList(SpanishVerbAndPronouns(host::LCase(zungl.paldic(-1))).verb.infinitive, kVerbsOfACause) ||
+         StrivingVerbBefore();
 }
 
 // The Catalan words after a weekday that name the next one (dilluns vinent,
@@ -832,11 +850,12 @@ bool TriRePer() {
                             host::MODO_MODIFICAR);
     return SI;
   }
-  if (zungl.modalitat != "c" || AfterVerbOfACause()) return NO;
+  if (zungl.modalitat != "c") return NO;
   // The purpose may be not to do something (per no trobar-lo: para no
-  // encontrarlo).
+  // encontrarlo).  The verb before is asked last, the infinitive first.
   const long verb = host::EqualIgnoringCase(zungl.paldic(1), "no") ? 2 : 1;
   if (!zuntrad::TrVerTipoVbCas(zungl.paldic(verb), 0, "INF", "", "", SI, 0, 0, host::TIPOVB_NORMAL)) return NO;
+  if (AfterVerbOfACause()) return NO;
   WriteInCase("para", zungl.infcomplact.tipoletra);
   return SI;
 }

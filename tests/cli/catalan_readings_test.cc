@@ -4039,6 +4039,9 @@ TEST(CatalanReadingsTest, PerNoBeforeAnInfinitiveIsAPurpose) {
       // after a verb of striving for a thing it is what one strives for, por
       {"Lluitaven per no baixar.", "Luchaban por no bajar."},
       {U8(u8"Es va esforçar per no caure."), U8(u8"Se esforzó por no caer.")},
+      // also past an adverb or a phrase of how long, within its clause
+      {U8(u8"L'equip va lluitar fins al final per no baixar."), U8(u8"El equipo luchó hasta el final por no bajar.")},
+      {U8(u8"Es va esforçar molt per no caure."), U8(u8"Se esforzó mucho por no caer.")},
   });
 }
 
