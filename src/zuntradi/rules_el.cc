@@ -445,7 +445,10 @@ bool NoMasculineSubjectAt(long k) {
 // primero); after a masculine one it may be a person (en Joan és el primer).
 bool NeuterOrdinalAfterSer() {
   if (!host::InListLowered(zungl.paltext(1), kNeuterOrdinals) || host::LineEndAfter(-1)) return false;
-  if (!IsStop(host::LineEndAfter(1) ? "" : host::LCase(zungen::PalabraEnLista(2)))) return false;
+  // The clause ends there, or a phrase of for whom follows (la família és el
+  // primer per a ella: lo primero para ella).
+  const std::string after = host::LineEndAfter(1) ? "" : host::LCase(zungen::PalabraEnLista(2));
+  if (!IsStop(after) && after != "per") return false;
   // An adverb of time may stand between ser and "el" (no va ser mai el primer).
   const long ser = host::EqualIgnoringCase(zungen::PalabraOri(-1), "mai") && !host::LineEndAfter(-2) ? -2 : -1;
   if (!IsSer(zungen::PalabraOri(ser))) return false;

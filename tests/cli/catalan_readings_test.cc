@@ -3945,6 +3945,7 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"Els estudis sempre són el primer."), U8(u8"Los estudios siempre son lo primero.")},
       {U8(u8"La salut no va ser mai el primer."), U8(u8"La salud no fue nunca lo primero.")},
       {U8(u8"Això és el primer."), "Esto es lo primero."},
+      {U8(u8"La salut i la família són el primer per a ella."), U8(u8"La salud y la familia son lo primero para ella.")},
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},
