@@ -287,7 +287,10 @@ using zuntrad::kSpanishPossessives;
 // catifa: la llave está debajo de la alfombra), and the screws, nuts and
 // pieces a wrench fastens (cargoleu la peça amb la clau que trobareu a la
 // caixa: con la llave que encontraréis), the copy made of it and the
-// neighbour it is left with (una còpia de la clau; les claus del veí).
+// neighbour it is left with (una còpia de la clau; les claus del veí), and
+// the rooms and the padlock it opens (la clau del terrat, del traster, del
+// magatzem, del candau: la llave de la azotea, del trastero, del almacén, del
+// candado).
 // The curly brackets are claus too, Spanish llaves (la clau o el parèntesi
 // corresponent; manca la clau de tancament: falta la llave de cierre).
 // The first and second persons of tenir that a person says of the keys he
@@ -297,11 +300,12 @@ using zuntrad::kSpanishPossessives;
 // no encuentro las llaves), where the messages say no s'ha trobat, and
 // those of buscar (busco les claus: busco las llaves).
 constexpr std::string_view kDoorWords[] = {
-    "abric", "armari", "bossa", "busco", "busquem", "butxaca", "bústia", "calaix", "cargol", "cargols", "casa",
-    "catifa", "claudàtor", "claudàtors", "clauer", "cotxe", "cuina", "còpia", "despatx", "estora", "femella",
-    "femelles", "garatge", "habitació", "hotel", "jaqueta", "manyà", "menjador", "moto", "motxilla", "pany",
-    "parèntesi", "parèntesis", "peces", "peça", "pis", "porta", "portal", "portes", "rebedor", "tancament", "tenia",
-    "tenies", "tenim", "tens", "teníem", "terra", "tinc", "trobem", "trobo", "veí", "veïna"};
+    "abric", "armari", "bossa", "busco", "busquem", "butxaca", "bústia", "calaix", "candau", "cargol", "cargols",
+    "casa", "catifa", "claudàtor", "claudàtors", "clauer", "cotxe", "cuina", "còpia", "despatx", "estora", "femella",
+    "femelles", "garatge", "habitació", "hotel", "jaqueta", "magatzem", "manyà", "menjador", "moto", "motxilla",
+    "pany", "parèntesi", "parèntesis", "peces", "peça", "pis", "porta", "portal", "portes", "rebedor", "tancament",
+    "tenia", "tenies", "tenim", "tens", "teníem", "terra", "terrat", "tinc", "traster", "trobem", "trobo", "veí",
+    "veïna"};
 static_assert(std::ranges::is_sorted(kDoorWords));
 
 // The Catalan verbs of what one does with the keys of a door, read back to

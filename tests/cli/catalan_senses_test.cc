@@ -868,6 +868,10 @@ TEST(CatalanSensesTest, ClauIsTheLlaveOfADoorAndTheClaveOfData) {
   ExpectCatalanTranslations({
       {"He perdut les claus de casa.", "He perdido las llaves de casa."},
       {"La clau del cotxe.", "La llave del coche."},
+      // the rooms it opens
+      {U8(u8"La clau del terrat la té el president."), "La llave de la azotea la tiene el presidente."},
+      {U8(u8"La clau del traster és aquesta."), "La llave del trastero es esta."},
+      {U8(u8"La clau del magatzem és aquesta."), U8(u8"La llave del almacén es esta.")},
       {"Obre la porta amb la clau.", "Abre la puerta con la llave."},
       {"Necessitareu una clau anglesa.", U8(u8"Necesitaréis una llave inglesa.")},  // the spanner
       {U8(u8"La clau pública ja existeix."), U8(u8"La clave pública ya existe.")},
