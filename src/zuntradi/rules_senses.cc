@@ -1303,10 +1303,12 @@ constexpr std::string_view kScaleWords[] = {
 static_assert(std::ranges::is_sorted(kScaleWords));
 
 // An elided article or de written against the word is no part of it
-// (d'incendis, l'edifici).
+// (d'incendis, l'edifici), nor are the weak pronouns joined to a verb
+// (baixeu-les: baixar).
 bool StairWordAt(long k) {
   std::string word = CatalanAt(k);
   if (word.size() > 2 && word[1] == '\'') word.erase(0, 2);
+  if (const std::size_t hyphen = word.find('-'); hyphen != std::string::npos && hyphen > 0) word.resize(hyphen);
   return host::InList(word, kStairWords) || host::InList(InfinitiveOf(word), kStairWords);
 }
 

@@ -1223,6 +1223,10 @@ TEST(CatalanSensesTest, EscalaIsTheEscaleraOfABuildingAndTheEscalaOfASize) {
        "Hay que subir las escaleras a pie porque el ascensor no funciona."},
       {U8(u8"Es va asseure a l'escala de casa."), U8(u8"Se sentó en la escalera de casa.")},
       {U8(u8"L'escala d'incendis."), "La escalera de incendios."},
+      // a verb of going up or down with its weak pronouns joined
+      {"Pugeu-les per l'escala.", "Subidlas por la escalera."},
+      {"No deixeu les bosses a l'escala i baixeu-les al carrer.",
+       U8(u8"No dejéis las bolsas en la escalera y bajadlas a la calle.")},
       {U8(u8"L'escala mecànica de l'edifici."), U8(u8"La escalera mecánica del edificio.")},
       {"L'escala de grisos.", "La escala de grises."},
       {"El factor d'escala.", "El factor de escala."},
