@@ -88,11 +88,13 @@ constexpr std::string_view kSuperlatives[] = {"mayor", "mayores", "mejor", "mejo
                                               "menos", "más",     "peor",  "peores"};
 static_assert(std::ranges::is_sorted(kSuperlatives));
 
-// The Spanish of gran, and of the age that más and it tell of persons.
+// The Spanish of gran and petit, and of the age that más and they tell of
+// persons.
 struct OlderForm {
   std::string_view grande, mayor;
 };
-constexpr OlderForm kOlderForms[] = {{"grande", "mayor"}, {"grandes", "mayores"}};
+constexpr OlderForm kOlderForms[] = {{"grande", "mayor"},    {"grandes", "mayores"}, {"pequeña", "menor"},
+                                     {"pequeñas", "menores"}, {"pequeño", "menor"},  {"pequeños", "menores"}};
 static_assert(std::ranges::is_sorted(kOlderForms, {}, &OlderForm::grande));
 
 // The antecedent `k` words back from the article is a noun of persons.
@@ -103,8 +105,8 @@ bool PersonsBefore(long k) {
 
 // "más grande" right after the article `k` words back, out of persons, is
 // the eldest of them (dos fills, el més gran dels quals: el mayor de los
-// cuales): "mayor" takes its place, and the cursor comes back to the
-// relative.
+// cuales), and "más pequeño" the youngest (el menor de los cuales): "mayor"
+// or "menor" takes its place, and the cursor comes back to the relative.
 void WriteTheEldest(long k) {
   if (!host::EqualIgnoringCase(zungen::Palabra(k + 1), "más") || !PersonsBefore(k)) return;
   const std::string grande = host::LCase(zungen::Palabra(k + 2));

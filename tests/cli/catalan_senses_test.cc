@@ -1102,11 +1102,13 @@ TEST(CatalanSensesTest, WaysBarnsAndQuantitiesOfSpeech) {
       {U8(u8"Hi havia 250 persones, el 40% de les quals eren dones."),
        U8(u8"Había 250 personas, el 40% de las cuales eran mujeres.")},
       // and for a superlative that stands for its noun, which counts out of it
-      // too: más grande of persons is their eldest
+      // too: más grande of persons is their eldest, más pequeño their youngest
       {U8(u8"Té dos fills, el més gran dels quals ja va a l'escola."),
        U8(u8"Tiene dos hijos, el mayor de los cuales ya va a la escuela.")},
       {U8(u8"Té tres germanes, la més gran de les quals és metgessa."),
        U8(u8"Tiene tres hermanas, la mayor de las cuales es médica.")},
+      {U8(u8"Tenia tres germans, el més petit dels quals havia emigrat."),
+       U8(u8"Tenía tres hermanos, el menor de los cuales había emigrado.")},
       {U8(u8"Tenia tres cases, la més petita de les quals era a la platja."),
        U8(u8"Tenía tres casas, la más pequeña de las cuales estaba en la playa.")},
       {U8(u8"Hi ha tres llibres, el millor dels quals és aquest."),
