@@ -214,6 +214,10 @@ constexpr auto& kAdjectiveJoins = kCatalanListJoints;
 constexpr std::string_view kAgesOfLife[] = {"grans",  "joves",  "petites", "petits",
                                             "velles", "vells"};
 static_assert(std::ranges::is_sorted(kAgesOfLife));
+// The same ages in the singular, which a word of degree may grade (en
+// menjava de molt petit: comía de muy pequeño).
+constexpr std::string_view kAgeOfLife[] = {"gran", "jove", "petit", "petita", "vell", "vella"};
+static_assert(std::ranges::is_sorted(kAgeOfLife));
 // How many words back the partitive en is looked for.
 constexpr long kPartitiveReach = 8;
 // The Catalan words of degree that may stand between that de and the
@@ -228,6 +232,18 @@ bool PluralAdjectiveAt(long k) {
   const zuntrad::PartFlexio word = zuntrad::TrPart(host::LCase(zungen::PalabraOri(k)), 0);
   return ((word.part & 255) == host::PART_ADJ || (word.part & 255) == host::PART_SUBSADJ) &&
          word.flexio >= host::FLX_MPLU;
+}
+
+// The Catalan word `k` places from the cursor is a singular adjective after
+// a word of degree, no age of life: it grades what stands for a noun of a
+// mass or a single thing (n'hi havia de molt bona: había muy buena).
+bool GradedSingularAdjectiveAt(long k) {
+  if (k != 2) return false;
+  const std::string form = host::LCase(zungen::PalabraOri(k));
+  if (host::InList(form, kAgeOfLife)) return false;
+  const zuntrad::PartFlexio word = zuntrad::TrPart(form, 0);
+  return ((word.part & 255) == host::PART_ADJ || (word.part & 255) == host::PART_SUBSADJ) &&
+         (word.flexio == host::FLX_MSIN || word.flexio == host::FLX_FSIN);
 }
 
 // The partitive en of the sentence was dropped before the word `k` places
@@ -257,8 +273,8 @@ bool PartitiveDroppedBefore(long k) {
 bool PluralAdjectiveForTheNounLeftOut() {
   const long adjective =
       !host::LineEndAfter(1) && host::InList(host::LCase(zungen::PalabraOri(1)), kDegreeBeforeAdjective) ? 2 : 1;
-  if (!PluralAdjectiveAt(adjective) || host::InList(host::LCase(zungen::PalabraOri(adjective)), kAgesOfLife))
-    return false;
+  if (!PluralAdjectiveAt(adjective) && !GradedSingularAdjectiveAt(adjective)) return false;
+  if (host::InList(host::LCase(zungen::PalabraOri(adjective)), kAgesOfLife)) return false;
   // What follows ends the clause or opens a complement of the verb (de
   // noves abans de l'estiu), of a preposition or an adverb, but for the de
   // of a complement of the adjective.

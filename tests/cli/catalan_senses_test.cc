@@ -295,6 +295,9 @@ TEST(CatalanSensesTest, SetPhrasesAndWordsOfSpeech) {
       {"N'haurem de comprar de noves abans de l'estiu.", "Tendremos que comprar nuevas antes del verano."},
       {"N'hi ha de bons en aquesta botiga.", "Hay buenos en esta tienda."},
       {"N'hi ha de molt bons.", "Hay muy buenos."},  // past a word of degree
+      // a singular one after a word of degree, no age of life
+      {"N'hi havia de molt bona.", U8(u8"Había muy buena.")},
+      {"En vam comprar de molt bona.", "Compramos muy buena."},
       {U8(u8"Si en trobes de més barates, compra-les."), U8(u8"Si encuentras más baratas, cómpralas.")},
       {"N'hi havia de vermells, de blaus i de verds.", U8(u8"Había rojos, azules y verdes.")},
       {"En tenim de blancs o de negres?", U8(u8"¿Tenemos blancos o negros?")},
