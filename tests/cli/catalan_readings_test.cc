@@ -3078,6 +3078,8 @@ TEST(CatalanReadingsTest, WordsTheOpenDictionaryMistranslates) {
       {"no resta cap fitxer", U8(u8"no queda ningún fichero")},
       {"La resta del fitxer.", "El resto del fichero."},
       {"Usa les dues opcions a la vegada.", "Usa las dos opciones a la vez."},
+      {U8(u8"A la tornada ens vam trobar la veïna, que ens va convidar."),
+       U8(u8"A la vuelta nos encontramos a la vecina, que nos invitó.")},
       {"cadena acabada en zero, terminat amb zeros", "cadena acabada en cero, terminado con ceros"},
       {U8(u8"L'esborrament i el descart."), "El borrado y el descarte."},
       {U8(u8"El xifratge i la concordància."), "El cifrado y la concordancia."},
