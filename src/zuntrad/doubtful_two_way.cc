@@ -213,6 +213,9 @@ bool NounTooBeforeParticiple() {
 // So are the nouns-or-adjectives whose adjective Spanish writes after its
 // noun (la capital pasa por un mal momento: la capital passa; la capital
 // cuenta con tres museos: la capital compta).
+// A present of another person than the third is none a noun's: the word is
+// the noun the adjective comes before (el conocido comando: la coneguda
+// ordre, comando being also the first person of comandar).
 constexpr std::string_view kNounsRatherThanAdjectives[] = {"capital", "central", "final"};
 static_assert(std::ranges::is_sorted(kNounsRatherThanAdjectives));
 
@@ -221,7 +224,13 @@ bool PersonNounBeforeVerb() {
   const std::string& before = zungl.paldic(-1);
   if (TrPartVal(before, 0).part != host::PART_SADJPERS && !In(kNounsRatherThanAdjectives, host::LCase(before)))
     return false;
-  return TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) != host::SI;
+  if (TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI)
+    return false;
+  // Only the present's forms of the other persons are spelt apart from the
+  // third's: an imperfect's first person (pasaba) is its third too, and the
+  // command pasa the present's third.
+  const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
+  return !code.starts_with("PRI") || code.size() < 4 || code[3] == '3' || code[3] == '6';
 }
 
 // The Catalan noun `noun` is a verb form of the person of the Spanish word

@@ -5398,6 +5398,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"La joven pasa por aquí."), "", U8(u8"La jove passa per aquí.")},
       {U8(u8"El enfermo cuenta los días."), "", "El malalt compta els dies."},
       {U8(u8"El viejo cuenta una historia."), "", U8(u8"El vell explica una història.")},
+      // but not before a form of another person, a noun's that the
+      // adjective comes before
+      {"Escriba el conocido comando ls.", "", "Escrigui la coneguda ordre ls."},
+      {"El desconocido archivo.", "", "El desconegut fitxer."},
       // and so is a noun whose adjective follows its noun
       {U8(u8"El autobús a la capital pasa dos veces al día."), "", "a la capital passa dues vegades"},
       {"La capital cuenta con tres museos.", "", "La capital compta amb tres museus."},
