@@ -73,7 +73,9 @@ Reading SpanishVerb(std::string_view pal) {
   zungen::ByRef cell;
   Reading r;
   r.verb = TrEsVb(pal, cell.a({"", 0, 0, 0, ""}));
-  r.persona = cell.Unpack<5>()[0].TextOr();
+  const auto values = cell.Unpack<5>();
+  r.persona = values[0].TextOr();
+  r.infinitive = values[4].TextOr();
   return r;
 }
 
@@ -725,7 +727,8 @@ static_assert(std::ranges::is_sorted(kBeforeRelativeVerb));
 // The relative clause whose first word stands `at` places on has a verb
 // (after "no" and the like) whose Catalan takes the person as its direct
 // object, which Catalan sets no "a" before (la persona a la que vi: la
-// persona que vaig veure; a quien ayudé: que vaig ajudar).  A weak pronoun
+// persona que vaig veure; a quien ayudé: que vaig ajudar), but for llamar,
+// a call to the person (CalledByARelative).  A weak pronoun
 // before the verb is an object of its own (a la que le di el libro: a qui
 // vaig donar el llibre), and a verb before a noun phrase has that as its
 // object.  The clause ends at the line end (the next line is another
@@ -737,6 +740,14 @@ bool DirectObjectRelative(long at) {
     if (host::LineEndAfter(j)) return false;
   const std::string verb = host::LCase(zungen::PalabraEnLista(k));
   if (!TrVerTipoVbCas(verb, 0, "", "", "", NO, 0, 0, host::TIPOVB_NORMAL)) return false;
+  // The person one calls is the one a call by telephone is made to, trucar
+  // a (el fontanero al que llamamos: el lampista a qui vam trucar), unless
+  // a name after the verb is the one the person is called by (al que
+  // llamamos Pepe: que anomenem Pepe).
+  if (SpanishVerb(verb).infinitive == "llamar") {
+    const std::string next(zungen::PalabraEnLista(k + 1));
+    if (host::LineEndAfter(k) || next == host::LCase(next)) return false;
+  }
   return LeIsDirectObjectOf(verb, host::LCase(zungen::Palabra(k + 1)), host::LCase(zungen::Palabra(k + 2)),
                             host::LCase(zungen::PalabraEnLista(k + 3)));
 }

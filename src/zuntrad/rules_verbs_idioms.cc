@@ -533,6 +533,22 @@ bool CallsWithNoOneCalled(std::string_view persona, std::string_view pro) {
   return true;
 }
 
+// The Catalan words of "no" and "ja" that may stand between a relative and
+// its verb.
+constexpr std::string_view kBeforeTheRelativesVerb[] = {"ja", "mai", "no"};
+static_assert(std::ranges::is_sorted(kBeforeTheRelativesVerb));
+
+// llamar after the relative a qui of a person, with no weak pronoun before
+// it, calls that person by telephone: trucar a (el fontanero al que
+// llamamos: el lampista a qui vam trucar).
+bool CalledByARelative(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::UCase(persona) == host::VB_INF) return false;
+  long at = -1 - AuxiliaryBefore(persona);
+  while (!host::LineEndAfter(at) && InWords(WordAt(at), kBeforeTheRelativesVerb)) --at;
+  if (host::LineEndAfter(at) || host::LineEndAfter(at - 1)) return false;
+  return WordAt(at) == "qui" && WordAt(at - 1) == "a";
+}
+
 // llamarse of the speaker or the listener gives a name, dir-se (me llamo
 // Juan: em dic Joan; ¿cómo te llamas?: com et dius?).  The third person
 // gives one only before a name written with a capital inside its line or
@@ -1183,7 +1199,8 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (dative.empty()) dative = ThirdJoinedByTelephone(persona, pro);
   if (dative.empty() && !CallsByTelephone(persona, pro) && !KnocksAtTheDoor() && !CallsAService() &&
       !ByTelephone(false) && !ByTelephoneBefore() && !CallsAPersonToTalk(persona, pro) &&
-      !CallsAtAnHour(persona, pro) && !OfferedCallToAPerson(persona, pro) && !CallsWithNoOneCalled(persona, pro))
+      !CallsAtAnHour(persona, pro) && !OfferedCallToAPerson(persona, pro) && !CallsWithNoOneCalled(persona, pro) &&
+      !CalledByARelative(persona, pro))
     return NO;
   std::string suffix;
   if (!pro.empty()) {

@@ -3559,6 +3559,11 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Es una mujer mayor a la que ayudé."), U8(u8"És una dona gran que vaig ajudar.\n")},  // an adjective between
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
+      // llamar of a person: a call by telephone, trucar a
+      {U8(u8"Es el fontanero al que llamé ayer."), U8(u8"És el lampista a qui vaig trucar ahir.\n")},
+      {U8(u8"La mujer a la que no llamé."), "La dona a qui no vaig trucar.\n"},
+      {U8(u8"La chica a quien llamé."), "La noia a qui vaig trucar.\n"},
+      {"El fontanero al que hemos llamado.", "El lampista a qui hem trucat.\n"},
       {"El libro al que me refiero.", U8(u8"El llibre a què em refereixo.\n")},
       // After any other preposition, and with no antecedent, quien is qui.
       {U8(u8"Es la mujer con quien se casó."), U8(u8"És la dona amb qui es va casar.\n")},
