@@ -872,10 +872,42 @@ bool PersonFrom(long first) { return PersonAfter(first) == SI; }
 
 // An adjective after the person stands between it and the relative too (un
 // vecino amable con el que hablo: un veí amable amb qui parlo).
+// The Catalan articles a complement through de may open with.
+constexpr std::string_view kComplementArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kComplementArticles));
+
+// The noun just before is no person's, but the complement through de of a
+// noun of a person before it, on the line, which the relative after is of
+// (un compañero de la universidad al que no veía: un company de la
+// universitat que no veia).
+bool PersonBeforeAComplement() {
+  const int before1 = ClassBefore1();
+  if ((before1 & 255) != host::PART_SUBS || IsPerson(before1) || IsName(-1) || host::LineEndAfter(-2)) return false;
+  long k = -2;
+  if (!host::LCase(zungl.paltext(-1)).starts_with("d'")) {
+    if (host::InList(Word(k), kComplementArticles) && !host::LineEndAfter(k - 1)) --k;
+    const std::string of = Word(k);
+    if (of != "de" && of != "del" && of != "dels") return false;
+    if (host::LineEndAfter(k - 1)) return false;
+    --k;
+  }
+  const std::string noun = Word(k);
+  if (noun.empty()) return false;
+  const std::string determiner = Word(k - 1);
+  if (IsPerson(TrPartValSubsAdj(noun, determiner, Word(k + 1), 0).part)) return true;
+  // A noun of a person that is an adjective too, or whose genders are spelt
+  // apart, after its determiner.
+  const int part = TrPartVal(noun, 0).part;
+  const bool after_determiner = noun.starts_with("l'") || host::InList(determiner, zuncorr::kPosesivos) ||
+                                TrEsArtDetVal(determiner) || LowClass(TrPartVal(determiner, 0)) == host::PART_DET;
+  return after_determiner &&
+         (part == host::PART_SADJPERS || NounWithGendersSpeltApart(noun.starts_with("l'") ? noun.substr(2) : noun));
+}
+
 bool PersonJustBefore() {
   const int before1 = ClassBefore1();
   const int before2 = ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)));
-  if (PersonBefore(before1, before2)) return true;
+  if (PersonBefore(before1, before2) || PersonBeforeAComplement()) return true;
   return (before1 & 255) == host::PART_ADJ && !host::LineEndAfter(-2) &&
          (IsPerson(before2) || IsName(-2) || PersonAfterADeterminer(-2));
 }
@@ -1231,11 +1263,12 @@ bool TrReAl() {
   if (zungl.paldic(1) == "que") {
     const int before1 = ClassBefore1();
     const int before2 = ClassBefore2(host::LCase(zungen::PalabraEnLista(-3)));
-    if (PersonBefore(before1, before2) && DirectObjectRelative(2)) {
+    const bool person = PersonBefore(before1, before2) || PersonBeforeAComplement();
+    if (person && DirectObjectRelative(2)) {
       DirectObjectQue(false);  // el hombre al que conocí -> l'home que vaig conèixer
       return SI;
     }
-    const std::string_view relative = PersonBefore(before1, before2) ? "qui" : "què";
+    const std::string_view relative = person ? "qui" : "què";
     WriteCurrent("a");
     WriteRelativeAfter(relative);
     return SI;

@@ -3559,6 +3559,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Es una mujer mayor a la que ayudé."), U8(u8"És una dona gran que vaig ajudar.\n")},  // an adjective between
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
+      // a person before the complement of a noun through de
+      {U8(u8"Es un compañero de la universidad al que no veía."), U8(u8"És un company de la universitat que no veia.\n")},
+      {U8(u8"La hija del vecino a la que conocí."), U8(u8"La filla del veí que vaig conèixer.\n")},
       // llamar of a person: a call by telephone, trucar a
       {U8(u8"Es el fontanero al que llamé ayer."), U8(u8"És el lampista a qui vaig trucar ahir.\n")},
       {U8(u8"La mujer a la que no llamé."), "La dona a qui no vaig trucar.\n"},
