@@ -3561,7 +3561,8 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
       // a person before the complement of a noun through de
       {U8(u8"Es un compañero de la universidad al que no veía."), U8(u8"És un company de la universitat que no veia.\n")},
-      {U8(u8"La hija del vecino a la que conocí."), U8(u8"La filla del veí que vaig conèixer.\n")},
+      {U8(u8"Es una amiga de la escuela a la que veo poco."), U8(u8"És una amiga de l'escola que veig poc.\n")},
+      {U8(u8"Un vecino del barrio al que ayudé."), U8(u8"Un veí del barri que vaig ajudar.\n")},
       // llamar of a person: a call by telephone, trucar a
       {U8(u8"Es el fontanero al que llamé ayer."), U8(u8"És el lampista a qui vaig trucar ahir.\n")},
       {U8(u8"La mujer a la que no llamé."), "La dona a qui no vaig trucar.\n"},
