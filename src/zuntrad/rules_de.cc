@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/constants.h"
 #include "host/text.h"
@@ -237,7 +238,70 @@ bool VerbOfTellingBefore(long from = -3, long to = -10) {
   return NO;
 }
 
+// The Spanish adverbs that make a preposition with de (cerca de la que:
+// prop de la qual).
+constexpr std::string_view kAdverbsBeforeDe[] = {"alrededor", "cerca",  "debajo", "delante", "dentro",
+                                                 "detrás",    "encima", "enfrente", "fuera", "lejos"};
+static_assert(std::ranges::is_sorted(kAdverbsBeforeDe));
+
+// The Spanish nouns that make one after a preposition, and the prepositions
+// (al lado de la que: al costat de la qual; a causa del que: a causa del
+// qual).
+struct NounOfAPreposition {
+  std::string_view noun, before;
+};
+constexpr NounOfAPreposition kNounsOfAPreposition[] = {
+    {"causa", "a"}, {"favor", "a"}, {"lado", "al"}, {"lugar", "en"}, {"medio", "en"},
+    {"medio", "por"}, {"raíz", "a"}, {"través", "a"}, {"vez", "en"},
+};
+static_assert(std::ranges::is_sorted(kNounsOfAPreposition, {}, [](const NounOfAPreposition& n) {
+  return std::pair(n.noun, n.before);
+}));
+
+// The Catalan article after de, contracted with it where Catalan does (de
+// el: del), and qual in the article's number: the Spanish article and que
+// after the cursor's de are written so; the cursor ends on qual.
+void ContractedArticleAndQual() {
+  const std::string article = TrDameArt(zungl.paldic(1));
+  const std::string qual = TrDameQual(zungl.paldic(1));
+  if (article == "el" || article == "els") {
+    WriteCurrent(article == "el" ? "del" : "dels");
+    zungen::DamePalabra(1);
+    zungen::ModificaPalabra("", host::MODO_BORRAR);  // the cursor goes on to que
+  } else {
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent(article);
+    zungen::DamePalabra(1);
+  }
+  zuncorr::CoInfCompl();
+  WriteCurrent(qual);
+}
+
 }  // namespace
+
+bool CompoundPrepositionBefore() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string word = host::LCase(zungen::PalabraOri(-1));
+  long opening = -1;  // the preposition's first word
+  if (!host::InList(word, kAdverbsBeforeDe)) {
+    if (host::LineEndAfter(-2)) return false;
+    const std::string before = host::LCase(zungen::PalabraOri(-2));
+    if (!std::ranges::binary_search(kNounsOfAPreposition, std::pair<std::string_view, std::string_view>(word, before),
+                                    {}, [](const NounOfAPreposition& n) { return std::pair(n.noun, n.before); }))
+      return false;
+    opening = -2;
+  }
+  // The relative's antecedent, a noun or its adjective, stands before it: a
+  // relative of none is the article's (está al lado de la que compraste:
+  // és al costat de la que vas comprar).
+  if (host::LineEndAfter(opening - 1)) return false;
+  std::string antecedent = host::LCase(zungen::Palabra(opening - 1));
+  if (const std::size_t apostrophe = antecedent.find('\''); apostrophe != std::string::npos)
+    antecedent.erase(0, apostrophe + 1);  // l'edifici
+  const int part = LowClass(TrPartVal(antecedent, 0));
+  return part == host::PART_SUBS || part == host::PART_SUBSADJ || part == host::PART_ADJ;
+}
 
 bool TrReDe() {
   const std::string third = host::LCase(zungen::PalabraEnLista(3));
@@ -245,6 +309,12 @@ bool TrReDe() {
   const bool second_tense = DeVerbInRelativeTense(zungl.paldic(2));
   const bool third_tense = DeVerbInRelativeTense(third);
 
+  // al lado de la que, cerca de los que: al costat de la qual, prop dels
+  // quals.
+  if (ArticleNext() && QueSecond() && CompoundPrepositionBefore()) {
+    ContractedArticleAndQual();
+    return SI;
+  }
   // el libro de los que, aquel de los que; la casa vieja de la que.
   if ((NounBefore() || DeterminerBefore()) && ArticleNext() && QueSecond()) {
     DropArticle();

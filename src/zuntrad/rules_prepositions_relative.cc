@@ -137,6 +137,14 @@ bool TrReContra() {
 }
 
 bool TrReDel() {
+  // al lado del que: al costat del qual.
+  if (zungl.paldic(1) == "que" && CompoundPrepositionBefore()) {
+    WriteCurrent("del");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("qual");
+    return SI;
+  }
   const bool noun_or_determiner = NounBefore() || LowClass(TrPart(zungl.paldic(-1), 0)) == host::PART_DET;
   // el chico del que te hablé: el noi de qui et vaig parlar; so after a
   // person and a comma (Juan, del que te hablé: Juan, de qui et vaig parlar).

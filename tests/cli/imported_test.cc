@@ -3579,6 +3579,11 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Juan, del que te hablé, vino ayer."), U8(u8"Juan, de qui et vaig parlar, va venir ahir.\n")},
       {U8(u8"El profesor, del que todos hablan, llegó."), U8(u8"El professor, de qui tots parlen, va arribar.\n")},
       {U8(u8"El libro del que te hablé."), U8(u8"El llibre de què et vaig parlar.\n")},
+      // after a preposition of more than one word, the article and qual
+      {"La escuela al lado de la que vivo.", "L'escola al costat de la qual visc.\n"},
+      {"El edificio al lado del que trabajo.", "L'edifici al costat del qual treballo.\n"},
+      {"Los edificios al lado de los que vivo.", "Els edificis al costat dels quals visc.\n"},
+      {"La mesa encima de la que estaba.", "La taula damunt de la qual estava.\n"},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
       {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
       // so is the que of con el que, con la que after a person, before a comma too
