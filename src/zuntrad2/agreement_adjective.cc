@@ -809,11 +809,24 @@ static_assert(std::ranges::is_sorted(kSpanishFeminineArticles));
 bool ArticleOfAnotherGender(long at, int flexio) {
   if (!OfBothSourceGenders(at) || host::LineEndAfter(at - 1)) return false;
   std::string article = host::LCase(zungen::PalabraOri(at - 1));
-  if (!host::InList(article, kSpanishMasculineArticles) && !host::InList(article, kSpanishFeminineArticles) &&
-      ClassAt(at - 1, host::PART_ADJ) && !host::LineEndAfter(at - 2))
+  bool masculine = host::InList(article, kSpanishMasculineArticles);
+  bool feminine = host::InList(article, kSpanishFeminineArticles);
+  const std::string before = host::LCase(zungen::Palabra(at - 1));
+  if (!masculine && !feminine && before.starts_with("l'")) {
+    // The article elided onto an adjective (la antigua web: l'antic web)
+    // leaves the gender to the Spanish adjective's ending.
+    if (const int part = zuntrad::TrPartVal(before.substr(2), 0).part & 255;
+        part == host::PART_ADJ || part == host::PART_SUBSADJ) {
+      const std::string adjective = host::LCase(zungen::PalabraOri(at - 1));
+      masculine = adjective.ends_with('o');
+      feminine = adjective.ends_with('a');
+    }
+  } else if (!masculine && !feminine && ClassAt(at - 1, host::PART_ADJ) && !host::LineEndAfter(at - 2)) {
     article = host::LCase(zungen::PalabraOri(at - 2));
-  const bool masculine = host::InList(article, kSpanishMasculineArticles);
-  if (!masculine && !host::InList(article, kSpanishFeminineArticles)) return false;
+    masculine = host::InList(article, kSpanishMasculineArticles);
+    feminine = host::InList(article, kSpanishFeminineArticles);
+  }
+  if (!masculine && !feminine) return false;
   const std::string predicate = host::LCase(zungen::PalabraOri(0));
   const bool shows = masculine ? predicate.ends_with('o') || predicate.ends_with("os")
                                : predicate.ends_with('a') || predicate.ends_with("as");

@@ -1771,6 +1771,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La web del ayuntamiento está caída."), {U8(u8"El web de l'ajuntament està caigut.")}},
       {U8(u8"La web de la universidad está actualizada."), {U8(u8"El web de la universitat està actualitzat.")}},
       {U8(u8"La nueva web del ayuntamiento es muy lenta."), {U8(u8"El nou web de l'ajuntament és molt lent.")}},  // an adjective before it
+      // the article elided onto that adjective
+      {U8(u8"La antigua web está caída."), {U8(u8"L'antic web està caigut.")}},
+      {U8(u8"La única web de la empresa es muy lenta."), {U8(u8"L'únic web de l'empresa és molt lent.")}},
       // and past a possessive before the complement's noun
       {U8(u8"La nariz de mi madre está rota."), {U8(u8"El nas de la meva mare està trencat.")}},
       {U8(u8"La nariz de su hermano está rota."), {U8(u8"El nas del seu germà està trencat.")}},
