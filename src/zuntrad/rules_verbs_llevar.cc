@@ -338,11 +338,15 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
                        IsSourceInfinitive(host::LCase(zungen::PalabraEnLista(words + 1)));
   if (!without && !SpanishGerundWithOnePronoun(host::LCase(zungen::PalabraEnLista(words)))) return false;
   const long last = without ? words + 1 : words;
+  // Where the gerund stands: the weak pronoun its own rule may put before
+  // it (trabajando en esto: hi treballo) goes after que.
+  long clause_start = 0;
   WriteCurrent(code.starts_with("PRI") ? "fa" : "feia");
   SecondPassHere();
   for (long k = 1; k <= last; ++k) {
     zungen::DamePalabra(1);
     zuncorr::CoInfCompl();
+    clause_start = host::lspals.ipa;
     if (without && k == words) {
       WriteCurrent("que no");
       SecondPassHere();
@@ -373,7 +377,13 @@ bool LlevarCountsTime(std::string_view persona, std::string_view pro) {
   if (form.empty()) return true;
   const std::string clause = AfterItsPronoun(joint == std::string::npos ? "" : written.substr(joint), form);
   if (clause.empty()) return true;
-  zuncorr::ModiPalabra(without ? clause : "que " + clause, host::MODO_MODIFICAR);
+  zuncorr::ModiPalabra(clause, host::MODO_MODIFICAR);
+  if (without) return true;
+  const long verb = host::lspals.ipa;
+  host::lspals.ipa = clause_start;
+  host::lspals.InsertarAnt("que");
+  host::lspals.ipa = verb + 1;
+  zungen::DamePalabra(0);
   return true;
 }
 
