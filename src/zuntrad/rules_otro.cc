@@ -8,9 +8,11 @@
 #include "host/text.h"
 #include "host/vbfunctions.h"
 #include "host/zungl.h"
+#include "zuncorr/letter_case.h"
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
 
@@ -29,6 +31,47 @@ static_assert(std::ranges::is_sorted(kBarePrepositions));
 // The Spanish determiners of none that Catalan writes cap.
 constexpr std::string_view kNone[] = {"ninguna", "ningún"};
 static_assert(std::ranges::is_sorted(kNone));
+
+// The nouns of a side that por un ... names before por otro with the noun
+// left out (se fue por un lado y yo por otro).
+constexpr std::string_view kSides[] = {"costado", "lado", "parte"};
+static_assert(std::ranges::is_sorted(kSides));
+// How far back that first side is looked for, in its sentence or the one
+// before (por un lado es caro. Por otro, es lento).
+constexpr long kSideReach = 30;
+
+// The cursor is on otro or otra after por, with no noun after it, and the
+// text on its line named one side before with por un ... (por un lado, por una
+// parte): the other of the two, whose Catalan is the first side's, with
+// the article (se fue por un lado y yo por otro: per un costat i jo per
+// l'altre); after the connector d'una banda, de l'altra (por un lado es
+// caro y por otro es lento: d'una banda és car i de l'altra és lent).  ""
+// when it is none.
+std::string TheOtherSide(std::string_view word) {
+  if (!host::EqualIgnoringCase(zungen::PalabraOri(-1), "por") || host::LineEndAfter(-1) || host::LineEndAfter(0))
+    return "";
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (host::InList(next, kSides) || LowClass(TrPart(next, 0)) == host::PART_SUBS) return "";
+  for (long k = -2; k > -kSideReach; --k) {
+    if (host::LineEndAfter(k)) return "";
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return "";  // the start of the text
+      continue;
+    }
+    if (source != "por") continue;
+    const std::string article = host::LCase(zungen::PalabraOri(k + 1));
+    if (article != (word == "otro" ? "un" : "una")) continue;
+    const std::string catalan = host::LCase(zungen::Palabra(k));
+    if (catalan == "d'una" && host::LCase(zungen::Palabra(k + 1)) == "banda") return "de l'altra";
+    if (catalan != "per" || !host::InList(host::LCase(zungen::PalabraOri(k + 2)), kSides)) return "";
+    const std::string catalan_article = host::LCase(zungen::Palabra(k + 1));
+    if (catalan_article == "un") return "per l'altre";
+    if (catalan_article == "una") return "per l'altra";
+    return "";
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -51,6 +94,18 @@ bool TrReOtro() {
       host::InListLowered(zungen::PalabraOri(-1), kNone)) {
     WriteCurrent(word == "otro" ? "altre" : "altra");
     return SI;
+  }
+  if (word == "otro" || word == "otra") {
+    if (const std::string other = TheOtherSide(word); !other.empty()) {
+      zungen::DamePalabra(-1);
+      zuncorr::CoInfCompl();
+      const std::size_t blank = other.find(' ');
+      WriteCurrent(zuncorr::PonMayuscula(other.substr(0, blank), zuncorr::VerMayuscula(zungl.paltext(0))));
+      zungen::DamePalabra(1);
+      zuncorr::CoInfCompl();
+      WriteCurrent(other.substr(blank + 1));
+      return SI;
+    }
   }
   if ((word == "otro" || word == "otra") &&
       host::InListLowered(zungl.paltext(-1), kBarePrepositions)) {

@@ -2515,6 +2515,10 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {U8(u8"Perdió el trabajo, pero ya encontrará otro."), U8(u8"Va perdre la feina, però ja en trobarà una altra.\n")},
       {U8(u8"Perdió una costumbre, pero adquirió otra."), U8(u8"Va perdre un costum, però en va adquirir un altre.\n")},
       {U8(u8"Perdió el libro, pero compró otro."), U8(u8"Va perdre el llibre, però en va comprar un altre.\n")},
+      // after por un lado, por una parte, por otro is the other side, with
+      // the article, or de l'altra after the connector d'una banda
+      {"Se fue por un lado y yo por otro.", "Se'n va anar per un costat i jo per l'altre.\n"},
+      {U8(u8"Por una parte me gusta, por otra no."), "D'una banda m'agrada, de l'altra no.\n"},
       // and so do uno, una
       {U8(u8"Perdió el trabajo, pero encontrará uno."), U8(u8"Va perdre la feina, però en trobarà una.\n")},
       {U8(u8"Perdió una costumbre y adquirió una."), "Va perdre un costum i en va adquirir un.\n"},
