@@ -260,8 +260,8 @@ bool Tells(std::string_view persona, std::string_view pro) {
 constexpr const auto& kCalledJoined = kSpanishFirstAndSecondPersons;
 constexpr std::string_view kCalledBefore[] = {"em", "ens", "et", "m'", "me", "nos", "os", "t'", "te", "us"};
 constexpr std::string_view kWhenCalled[] = {
-    ",", ".", "?", "ahora", "antes", "cuando", "de", "después", "en", "esta", "este", "hoy", "luego", "mañana", "más",
-    "pero", "pronto", "si", "y",
+    ",", ".", "?", "ahora", "antes", "cuando", "de", "después", "en", "esta", "este", "hace", "hoy", "luego", "mañana",
+    "más", "pero", "pronto", "si", "y",
 };
 // The words of when the call was made, what it is for or why it is made,
 // after a pronoun of the speaker's or the listener's (me llamó ayer: em va
@@ -510,21 +510,95 @@ bool CallsAtAnHour(std::string_view persona, std::string_view pro) {
 // llama, dile que no estoy: si truca; llamaré más tarde: trucaré més tard).
 // Not en or de, after which a call may be one out loud (llamó en voz alta).
 constexpr std::string_view kAfterACallToNoOne[] = {"!",     ",",      ".",      ";",     "?",        "ahora",
-                                                   "anoche", "antes", "ayer",   "después", "hoy",  "luego",
-                                                   "mañana", "mientras", "más", "otra",  "para",     "porque",
-                                                   "pronto"};
+                                                   "anoche", "antes", "ayer",   "después", "hace", "hoy",
+                                                   "luego", "mañana", "mientras", "más", "otra",  "para",
+                                                   "porque", "pronto"};
 static_assert(std::ranges::is_sorted(kAfterACallToNoOne));
+// The conjunctions after such a llamar before a clause that tells the call
+// went unanswered (llamó y nadie contestó: va trucar i ningú va contestar;
+// volvió a llamar, pero nadie respondió), which AnswerAfter reads.
+constexpr std::string_view kBeforeAnAnswer[] = {"pero", "y"};
+static_assert(std::ranges::is_sorted(kBeforeAnAnswer));
+// The Spanish verbs of answering a call, and nadie, who answered none.
+constexpr std::string_view kAnsweringVerbs[] = {"contestar", "descolgar", "responder"};
+static_assert(std::ranges::is_sorted(kAnsweringVerbs));
+// How far on after the conjunction that clause is looked for.
+constexpr long kAnswerReach = 5;
+
+// The words after the conjunction at the cursor's next word tell whether
+// the call was answered: nadie or a form of kAnsweringVerbs before the
+// clause ends.
+bool AnswerAfter() {
+  for (long k = 2; k <= 1 + kAnswerReach && !host::LineEndAfter(k - 1); ++k) {
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || word == ";" || InWords(word, kSentenceEnds)) return false;
+    if (word == "nadie") return true;
+    zuncorr::VbLecturas readings;
+    if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, word, readings)) continue;
+    for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i)
+      if (InWords(readings.raiz[i] + readings.terminf[i], kAnsweringVerbs)) return true;
+  }
+  return false;
+}
+
+// The Spanish verbs whose periphrasis carries a llamar of no one called as
+// its infinitive, with the preposition between (volvió a llamar: va tornar
+// a trucar; acaba de llamar: acaba de trucar).
+struct CallPeriphrasis {
+  std::string_view verb, preposition;
+};
+constexpr CallPeriphrasis kCallPeriphrases[] = {{"acabar", "de"}, {"volver", "a"}};
+static_assert(std::ranges::is_sorted(kCallPeriphrases, {}, &CallPeriphrasis::verb));
+
+// The infinitive at the cursor closes one of kCallPeriphrases, no weak
+// pronoun of the third person before its verb (lo volvió a llamar may call
+// him out loud), as the Spanish has it; one of the speaker or the listener
+// is the one called by telephone, as before the verb itself (me volvió a
+// llamar ayer: em va tornar a trucar ahir).
+bool EndsACallPeriphrasis() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return false;
+  const std::string preposition = host::LCase(zungen::PalabraOri(-1));
+  zuncorr::VbLecturas readings;
+  if (!zuncorr::CoAnalizaVb(zungl.tbvbmodori, host::LCase(zungen::PalabraOri(-2)), readings)) return false;
+  bool carries = false;
+  for (std::size_t i = 0; i < readings.pers.size() && !readings.pers[i].empty(); ++i) {
+    const auto row = FindSorted(kCallPeriphrases, readings.raiz[i] + readings.terminf[i], &CallPeriphrasis::verb);
+    carries = carries || (row != nullptr && row->preposition == preposition);
+  }
+  if (!carries) return false;
+  // The Catalan past of the verb adds a word, and the auxiliary of a perfect
+  // stands between (la he vuelto a llamar).
+  const std::string verb = zungen::PalabraOri(-2);
+  for (long k = -3; !host::LineEndAfter(k); --k) {
+    const std::string source = host::LCase(zungen::PalabraOri(k));
+    if (source.empty()) {
+      if (zungen::Palabra(k).empty()) return true;  // the start of the text
+      continue;  // a word the translation added (va of the past)
+    }
+    if (source == verb) continue;
+    zuncorr::VbLecturas auxiliary;
+    if (!source.empty() && zuncorr::CoAnalizaVb(zungl.tbvbmodori, source, auxiliary) &&
+        auxiliary.raiz[0] + auxiliary.terminf[0] == "haber")
+      continue;
+    return !InWords(source, kSpanishWeakPronouns) || InWords(source, kCalledJoined);
+  }
+  return true;
+}
 
 // llamar with no one called, no weak pronoun before it nor a person after
 // it, and the clause ending or a word of when after it, is a call by
 // telephone or at the door, trucar (¿sabes si Marta ha llamado?: saps si
 // Marta ha trucat?; llamaron mientras dormías: van trucar mentre dormies).
 bool CallsWithNoOneCalled(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::UCase(persona) == host::VB_INF) return false;
-  const long at = -1 - AuxiliaryBefore(persona);
-  if (!host::LineEndAfter(at) && IsWeakPronounBefore(WordAt(at))) return false;
+  if (!pro.empty()) return false;
+  if (host::UCase(persona) == host::VB_INF) {
+    if (!EndsACallPeriphrasis()) return false;
+  } else {
+    const long at = -1 - AuxiliaryBefore(persona);
+    if (!host::LineEndAfter(at) && IsWeakPronounBefore(WordAt(at))) return false;
+  }
   const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
-  if (!InWords(after, kAfterACallToNoOne)) return false;
+  if (!InWords(after, kAfterACallToNoOne) && !(InWords(after, kBeforeAnAnswer) && AnswerAfter())) return false;
   // The one called may follow the words of when (llamó antes a su hermano).
   for (long k = 2; k <= 3 && !host::LineEndAfter(k - 1); ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));

@@ -1089,6 +1089,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // person is the caller's
       {U8(u8"Te he llamado pero no lo cogías."), {U8(u8"T'he trucat però no l'agafaves.")}},
       {U8(u8"Me ha llamado hoy."), {U8(u8"M'ha trucat avui.")}},
+      {U8(u8"Me ha llamado hace un rato."), {U8(u8"M'ha trucat fa una estona.")}},  // hace and how long ago
       {U8(u8"¿Te ha llamado alguien?"), {U8(u8"T'ha trucat algú?")}},  // whoever calls after it
       {U8(u8"No me ha llamado nadie."), {U8(u8"No m'ha trucat ningú.")}},
       {U8(u8"Me habías llamado ayer."), {U8(u8"M'havies trucat ahir.")}},
@@ -1125,6 +1126,14 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Si llama, dile que no estoy."), {"Si truca, digues-li"}},
       {U8(u8"Llamaron mientras dormías."), {"Van trucar mentre dormies."}},
       {U8(u8"Llamaré más tarde."), {U8(u8"Trucaré més tard.")}},
+      {U8(u8"Juan llamó hace un rato."), {"Juan va trucar fa una estona."}},
+      // or a clause after y or pero that says no one answered; and the
+      // infinitive of volver a or acabar de, whose verb has no pronoun of a
+      // third person before it
+      {U8(u8"Llamó y nadie contestó."), {U8(u8"Va trucar i ningú va contestar.")}},
+      {U8(u8"Volvió a llamar pero nadie respondió."), {U8(u8"Va tornar a trucar però ningú va respondre.")}},
+      {"Acaba de llamar.", {"Acaba de trucar."}},
+      {U8(u8"Me volvió a llamar ayer."), {"Em va tornar a trucar ahir."}},
       {"Me llamo Juan.", {"Em dic"}},
       // a form of the first person that spells the third's too is the call
       // made to me but before a name
