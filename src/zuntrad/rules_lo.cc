@@ -282,8 +282,8 @@ bool CompoundTenseAt(long k) {
 // much, quant, with the verb left where it stands (me habló de lo mucho que
 // había cambiado: em va parlar de quant havia canviat).  lo poco que is the
 // little there is, el poc que, which the next steps write (con lo poco que
-// tenía: amb el poc que tenia), and an adjective before a compound tense
-// is left to them too, which would part its auxiliary from its participle.
+// tenía: amb el poc que tenia), and so is an adjective before a compound
+// tense with no weak pronoun before it.
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (!f.eslo || zungl.paldic(1) == "poco") return NO;
   const bool much = zungl.paldic(1) == "mucho";
@@ -291,8 +291,15 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (host::InListLowered(zungl.paldic(1), kSingling)) return NO;
   if (zungl.paldic(2) != "que") return NO;
   for (const VerbGroup& g : kVerbGroups) {
-    if (g.pronouns >= 1 && f.part3 != host::PART_PRFEBLE) continue;
-    if (g.pronouns == 2 && f.part4 != host::PART_PRFEBLE) continue;
+    // A Spanish weak pronoun the dictionary reads as a pronoun of another
+    // kind (me, te, se) opens a group of one verb form too, or of a compound
+    // tense (lo difícil que me ha resultado: com m'ha resultat de difícil).
+    const auto weak = [&](int k, int part) {
+      return part == host::PART_PRFEBLE ||
+             (g.verbs == 1 && host::InList(host::LCase(zungen::Palabra(k)), kSpanishWeakPronouns));
+    };
+    if (g.pronouns >= 1 && !weak(3, f.part3)) continue;
+    if (g.pronouns == 2 && !weak(4, f.part4)) continue;
     const int first_verb = 3 + g.pronouns;
     bool verbs = SI;
     for (int k = first_verb; k < first_verb + g.verbs; ++k) verbs = verbs && f.vb[k];
@@ -302,8 +309,15 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
       SetRun(2, 3, "quant");
       return SI;
     }
-    const int last = first_verb + g.verbs - 1;
-    if (CompoundTenseAt(last)) return NO;
+    // A compound tense after a weak pronoun goes whole before de (lo
+    // difícil que me ha resultado: com m'ha resultat de difícil); one
+    // that opens the group is left to the next steps, which read its
+    // auxiliary alone after com as the haber of there being.
+    int last = first_verb + g.verbs - 1;
+    if (CompoundTenseAt(last)) {
+      if (g.pronouns == 0) return NO;
+      ++last;
+    }
     std::string corr = "com";
     for (int k = 3; k <= last; ++k) corr += " " + zungen::Palabra(k);
     r.txorig = zungl.paltext(0);

@@ -4154,6 +4154,10 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       {U8(u8"Lo último que ha borrado."), U8(u8"L'últim que ha esborrat.\n")},
       {"Lo primero que hace.", "El primer que fa.\n"},
       {U8(u8"Lo difícil que es."), U8(u8"Com és de difícil.\n")},
+      // a weak pronoun after que, before one verb form or a compound tense
+      {U8(u8"No sabes lo difícil que te resultará."), U8(u8"No saps com et resultarà de difícil.\n")},
+      {U8(u8"No sabes lo difícil que me ha resultado."), U8(u8"No saps com m'ha resultat de difícil.\n")},
+      {"Ya sabes lo mucho que me gusta.", "Ja saps quant m'agrada.\n"},
       // lo mucho que is how much, quant, the verb left in its place
       {U8(u8"Me habló de lo mucho que había cambiado su vida."), U8(u8"Em va parlar de quant havia canviat la seva vida.\n")},
       {"Lo mucho que trabaja le ha servido.", "Quant treballa li ha servit.\n"},
