@@ -446,6 +446,21 @@ bool AskedToCall(std::string_view persona) {
   return InWords(verb, kAskedPronouns) && !host::LineEndAfter(-4) && AsksFor(host::LCase(zungen::PalabraOri(-4)));
 }
 
+// The parts of the day after por la, which tell when a call is made (me
+// llamó por la tarde: em va trucar a la tarda; llamaré por la mañana:
+// trucaré al matí).
+constexpr std::string_view kPartsOfACallsDay[] = {"mañana", "noche", "tarde"};
+static_assert(std::ranges::is_sorted(kPartsOfACallsDay));
+
+// por la and one of kPartsOfACallsDay stand `skip` words after the verb.
+bool PartOfTheDayOfTheCall(long skip) {
+  for (long k = skip; k <= skip + 2; ++k)
+    if (host::LineEndAfter(k)) return false;
+  return host::LCase(zungen::PalabraEnLista(1 + skip)) == "por" &&
+         host::LCase(zungen::PalabraEnLista(2 + skip)) == "la" &&
+         InWords(host::LCase(zungen::PalabraEnLista(3 + skip)), kPartsOfACallsDay);
+}
+
 bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   // The words of how often are skipped.
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;
@@ -471,7 +486,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == "todo") return false;
   if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
-         InWords(after, kCallersAfter) || TimeOfTheCall(skip) || NoticeOfTheCall(skip);
+         InWords(after, kCallersAfter) || TimeOfTheCall(skip) || NoticeOfTheCall(skip) || PartOfTheDayOfTheCall(skip);
 }
 
 // The reflexive se of the third person, as the first pass leaves it.
@@ -598,7 +613,9 @@ bool CallsWithNoOneCalled(std::string_view persona, std::string_view pro) {
     if (!host::LineEndAfter(at) && IsWeakPronounBefore(WordAt(at))) return false;
   }
   const std::string after = host::LineEndAfter(0) ? std::string(".") : host::LCase(zungen::PalabraEnLista(1));
-  if (!InWords(after, kAfterACallToNoOne) && !(InWords(after, kBeforeAnAnswer) && AnswerAfter())) return false;
+  if (!InWords(after, kAfterACallToNoOne) && !(InWords(after, kBeforeAnAnswer) && AnswerAfter()) &&
+      !PartOfTheDayOfTheCall(0))
+    return false;
   // The one called may follow the words of when (llamó antes a su hermano).
   for (long k = 2; k <= 3 && !host::LineEndAfter(k - 1); ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));

@@ -1134,6 +1134,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Volvió a llamar pero nadie respondió."), {U8(u8"Va tornar a trucar però ningú va respondre.")}},
       {"Acaba de llamar.", {"Acaba de trucar."}},
       {U8(u8"Me volvió a llamar ayer."), {"Em va tornar a trucar ahir."}},
+      // por la and a part of the day after the call, to the speaker or to
+      // no one
+      {U8(u8"Me llamó por la tarde."), {"Em va trucar a la tarda."}},
+      {U8(u8"Llamaré por la mañana."), {U8(u8"Trucaré al matí.")}},
       {"Me llamo Juan.", {"Em dic"}},
       // a form of the first person that spells the third's too is the call
       // made to me but before a name
