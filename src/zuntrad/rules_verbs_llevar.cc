@@ -248,9 +248,10 @@ struct Half {
 constexpr Half kHalves[] = {{"media", "mitja"}, {"medio", "mig"}};
 static_assert(std::ranges::is_sorted(kHalves, {}, &Half::spanish));
 // The units of that span, time itself among them (llevo mucho tiempo
-// esperando: fa molt temps que espero).
-constexpr std::string_view kSpanUnits[] = {"año",    "años",    "día",    "días",    "hora",  "horas", "mes",
-                                           "meses",  "minuto",  "minutos", "semana", "semanas", "tiempo"};
+// esperando: fa molt temps que espero), and a while (llevo un rato
+// buscándote: fa una estona que et busco).
+constexpr std::string_view kSpanUnits[] = {"año",    "años",   "día",    "días",    "hora",   "horas",   "mes", "meses",
+                                           "minuto", "minutos", "rato",  "semana",  "semanas", "tiempo"};
 static_assert(std::ranges::is_sorted(kSpanUnits));
 
 // The units that count a span on their own, in the plural with no number

@@ -5765,6 +5765,8 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"Llevamos semanas discutiéndolo."), U8(u8"Fa setmanes que ho discutim.")},
       {"Llevo mucho tiempo esperando.", "Fa molt temps que espero."},  // time itself, counted or not
       {U8(u8"Llevo tiempo queriendo decírtelo."), U8(u8"Fa temps que vull dir-t'ho.")},
+      {U8(u8"Llevo un rato buscándote."), "Fa una estona que et busco."},  // a while
+      {"Llevo mucho rato esperando.", "Fa molta estona que espero."},
       // a complement the verb's own rule makes a weak pronoun goes after que
       {U8(u8"Llevo dos años trabajando en esto."), "Fa dos anys que hi treballo."},
       {"Llevamos tres horas hablando de eso.", "Fa tres hores que en parlem."},
