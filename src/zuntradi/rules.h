@@ -190,6 +190,11 @@ bool TriRePer();
 // lies on (hi ha papers a terra: en el suelo; hi havia vidres per terra: por
 // el suelo).
 bool GroundLiesAhead();
+// The a, al or als at the cursor stands before a match or a round of a
+// competition after a verb of winning, losing, playing or scoring, which
+// the deed is done in (va vèncer Itàlia a la final: venció Italia en la
+// final; va marcar dos gols al partit: en el partido).
+bool DeedInAMatch();
 // "pel" and "pels" after "massa" and the word it grades: "para el", "para
 // los" (massa llarg pel protocol: demasiado largo para el protocolo).  SI
 // then; NO otherwise, for the dictionary's "por el".

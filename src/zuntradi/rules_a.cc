@@ -593,6 +593,51 @@ bool AtADistance() {
 constexpr std::string_view kWelcome[] = {"bienvenida", "bienvenidas", "bienvenido", "bienvenidos"};
 static_assert(std::ranges::is_sorted(kWelcome));
 
+// The Catalan nouns of a match or a round of a competition, in which a
+// deed of the game is done: "a" before them after a verb of winning,
+// losing, playing or scoring says when and where, "en" (va vèncer Itàlia a
+// la final: venció Italia en la final; va marcar dos gols al partit: en el
+// partido), where one who gets there goes to it (va arribar a la final:
+// llegó a la final).  final is the match with a feminine determiner only
+// (va guanyar al final: ganó al final, at the end).
+constexpr std::string_view kMatches[] = {"derbi",     "eliminatòria", "eliminatòries", "final",     "finals",
+                                         "partit",    "partits",      "semifinal",     "semifinals"};
+static_assert(std::ranges::is_sorted(kMatches));
+constexpr std::string_view kFeminineDeterminersOfAMatch[] = {"aquella", "aquesta", "la", "les"};
+static_assert(std::ranges::is_sorted(kFeminineDeterminersOfAMatch));
+// The Spanish verbs of such deeds.
+constexpr std::string_view kDeedsOfAMatch[] = {"brillar", "caer",     "debutar", "derrotar", "eliminar", "empatar",
+                                               "expulsar", "ganar",   "golear",  "imponer",  "jugar",    "lesionar",
+                                               "marcar",  "perder",   "vencer"};
+static_assert(std::ranges::is_sorted(kDeedsOfAMatch));
+// How many words back the verb is looked for, over its object (marcó dos
+// goles, ganaron la copa).
+constexpr long kDeedReach = 4;
+
+bool DeedInAMatchAhead() {
+  const std::string cursor = host::LCase(zungl.paldic(0));
+  const bool contraction = cursor == "al" || cursor == "als";
+  const std::string det = contraction ? "" : host::LCase(zungl.paldic(1));
+  if (!contraction && !IsDeterminer(CatalanWord(1).part)) return false;
+  const std::string noun = host::LCase(zungl.paldic(contraction ? 1 : 2));
+  if (!host::InList(noun, kMatches)) return false;
+  if (noun.starts_with("final") && !host::InList(det, kFeminineDeterminersOfAMatch)) return false;
+  for (long k = -1; k >= -kDeedReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word.empty() || host::InList(word, zuntrad::kClauseEnds)) return false;
+    const VerbReading verb = SpanishVerb(word);
+    if (verb.verb && host::InList(verb.infinitive, kDeedsOfAMatch)) return true;
+    // Another verb, but a noun after its determiner that spells one (la
+    // copa, copar's), or a preposition ends the search.
+    const bool after_determiner = !host::LineEndAfter(k - 1) &&
+                                  IsDeterminer(zuntrad::TrPartVal(host::LCase(zungen::PalabraEnLista(k - 1)), 0).part);
+    if ((verb.verb && !after_determiner) || (zuntrad::TrPartVal(word, 0).part & 255) == host::PART_PREP)
+      return false;
+  }
+  return false;
+}
+
 // a el + a masculine singular word: al.
 bool JoinsTheArticle(int tipoletra) {
   if (zungl.paldic(1) != "el" || zuntrad::TrPart(zungl.paldic(2), 0).flexio != host::FLX_MSIN) return NO;
@@ -604,6 +649,8 @@ bool JoinsTheArticle(int tipoletra) {
 }  // namespace
 
 bool GroundLiesAhead() { return TheGround() == kOnTheGround; }
+
+bool DeedInAMatch() { return DeedInAMatchAhead(); }
 
 bool TriReAbrNum() {
   if (!IsNumber(zungl.paltext(-1))) return NO;
@@ -885,6 +932,10 @@ bool TriReA() {
   if (!zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(-1)) == host::LCase(zungl.paltext(1)))
     return NO;
   if (AtAnHour() || AtADistance()) return NO;
+  if (DeedInAMatchAhead()) {
+    WriteInCase("en", tipoletra);
+    return SI;
+  }
   if (AfterDeCara()) return JoinsTheArticle(tipoletra);
   if (host::InListLowered(zungl.paldic(-1), kWelcome)) return JoinsTheArticle(tipoletra);
   if (SecondObjectsPlaceTakesEn()) {

@@ -153,6 +153,10 @@ bool TriReAl() {
     WriteInCase("en el", zungl.infcomplact.tipoletra);
     return SI;
   }
+  if (DeedInAMatch()) {
+    WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
+    return SI;
+  }
   if (TalkingThroughAPhone()) {
     WriteInCase("por " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
     return SI;

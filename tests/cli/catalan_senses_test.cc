@@ -1746,6 +1746,12 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"El partit es va decidir a la segona part."), U8(u8"El partido se decidió en la segunda parte.")},
       {"Ho explica a la part final del llibre.", "Lo explica en la parte final del libro."},
       {"Va anar a la part de darrere.", U8(u8"Fue a la parte de atrás.")},
+      // a match or a round in which a deed of the game is done, the final
+      // with its feminine article only
+      {U8(u8"Va vèncer Itàlia a la final."), U8(u8"Venció Italia en la final.")},
+      {U8(u8"Van guanyar la copa a la final de Berlín."), U8(u8"Ganaron la copa en la final de Berlín.")},
+      {"Va marcar dos gols al partit.", U8(u8"Marcó dos goles en el partido.")},
+      {"Es va lesionar al partit d'ahir.", U8(u8"Se lesionó en el partido de ayer.")},
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       {U8(u8"Ho hauran de comunicar a l'oficina."), U8(u8"Lo deberán comunicar a la oficina.")},
