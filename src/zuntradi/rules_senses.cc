@@ -1368,6 +1368,9 @@ bool OfAPersonAfter() {
         !std::ranges::binary_search(zuncorr::kPosesivos, word))
       break;
   }
+  // A first name with its capital is a person whatever common noun it
+  // spells too (de la Maria; d'en Pau, pau being peace).
+  if (CapitalisedFirstName(zungen::PalabraEnLista(k))) return true;
   const int part = CatalanWordAt(k).part;
   const int person = part & (255 | (host::PART_SUBSPERS & ~255));
   return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;

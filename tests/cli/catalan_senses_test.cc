@@ -2203,6 +2203,9 @@ TEST(CatalanSensesTest, AniversariIsTheCumpleanosOfAPerson) {
       {"Farem una festa d'aniversari.", U8(u8"Haremos una fiesta de cumpleaños.")},
       {"Un regal d'aniversari.", U8(u8"Un regalo de cumpleaños.")},
       {U8(u8"Demà és l'aniversari de la meva filla."), U8(u8"Mañana es el cumpleaños de mi hija.")},
+      // a first name with its capital after its article, whatever it spells
+      {U8(u8"Ho celebrem per l'aniversari de la Maria."), U8(u8"Lo celebramos por el cumpleaños de María.")},
+      {U8(u8"Demà és l'aniversari d'en Pau."), U8(u8"Mañana es el cumpleaños de Pau.")},
       {U8(u8"Celebrem el cinquantè aniversari de l'empresa."),
        U8(u8"Celebramos el quincuagésimo aniversario de la empresa.")},
       {"El nostre aniversari de casament.", "Nuestro aniversario de boda."},
