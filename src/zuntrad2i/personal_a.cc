@@ -75,6 +75,24 @@ constexpr std::string_view kExPrefix = "ex";
 constexpr std::string_view kThingsBeforePersons[] = {"cartera", "carteras", "carteres"};
 static_assert(std::ranges::is_sorted(kThingsBeforePersons));
 
+// The nouns of a person in the masculine that are things in the feminine,
+// Catalan or Spanish as the noun is written yet: the defender, not the
+// defence (van expulsar el defensa: expulsaron al defensa; van reforçar la
+// defensa: reforzaron la defensa), the guide, not the guidebook (van
+// contractar un guia: contrataron a un guía).  After a masculine
+// determiner they are the person.
+constexpr std::string_view kPersonsInTheMasculine[] = {"defensa", "defensas", "defenses", "guia", "guias",
+                                                        "guies",   "guía",     "guías"};
+static_assert(std::ranges::is_sorted(kPersonsInTheMasculine));
+constexpr std::string_view kMasculineDeterminers[] = {"aquel", "aquellos", "el", "ese", "esos",
+                                                      "este",  "estos",    "los", "un", "unos"};
+static_assert(std::ranges::is_sorted(kMasculineDeterminers));
+
+bool PersonInTheMasculineAhead() {
+  return host::InListLowered(zungl.paldic(0), kMasculineDeterminers) &&
+         host::InListLowered(zungl.paldic(1), kPersonsInTheMasculine);
+}
+
 // The services one calls for help, which llamar takes with the a of a
 // person (truca la grua: llama a la grúa; truca una ambulància: llama a una
 // ambulancia), Catalan or Spanish as the noun is written yet; after any
@@ -732,7 +750,8 @@ void InsertA(bool noun_translated) {
   // The noun's class is read only after a determiner: most words are none.
   const int next_part = NextWordClass(noun_translated);
   const bool person = (IsPersonObject(next_part) && !host::InListLowered(zungl.paldic(1), kThingsBeforePersons)) ||
-                      ServiceCalledAhead() || (!noun_translated && PersonAfterAdjective(next_part));
+                      ServiceCalledAhead() || PersonInTheMasculineAhead() ||
+                      (!noun_translated && PersonAfterAdjective(next_part));
   const Club club = ClubAfterArticle();
   // A team after its article or possessive.
   const bool team = !person && host::InList(zungl.paldic(0), kTeamDeterminers) &&

@@ -834,6 +834,11 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {"El club va fitxar un davanter.", U8(u8"El club fichó a un delantero.")},
       {U8(u8"El club ha renovat el capità."), U8(u8"El club ha renovado al capitán.")},
       {U8(u8"L'entrenador va alinear el porter suplent."), U8(u8"El entrenador alineó al portero suplente.")},
+      // a defender or a guide in the masculine, where the feminine is the
+      // defence or the guidebook
+      {U8(u8"L'àrbitre va expulsar el defensa."), U8(u8"El árbitro expulsó al defensa.")},
+      {U8(u8"L'entrenador va substituir el defensa central."), U8(u8"El entrenador sustituyó al defensa central.")},
+      {"Van contractar un guia.", U8(u8"Contrataron a un guía.")},
       {U8(u8"Van evacuar els veïns de l'edifici."), "Evacuaron a los vecinos del edificio."},
       {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
       {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
