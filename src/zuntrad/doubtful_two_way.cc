@@ -209,7 +209,8 @@ bool NounTooBeforeParticiple() {
 // too (jove, malalt) and the Spanish word is no participle: the person is
 // the head of the noun phrase and the word its verb (la joven pasa por
 // aquí: la jove passa per aquí, not the raisin pansa; el enfermo cuenta
-// los días: el malalt compta els dies).  From Spanish only.
+// los días: el malalt compta els dies), from Catalan too where the word
+// reads as a finite verb.
 // So are the nouns-or-adjectives whose adjective Spanish writes after its
 // noun (la capital pasa por un mal momento: la capital passa; la capital
 // cuenta con tres museos: la capital compta).
@@ -220,10 +221,21 @@ constexpr std::string_view kNounsRatherThanAdjectives[] = {"capital", "central",
 static_assert(std::ranges::is_sorted(kNounsRatherThanAdjectives));
 
 bool PersonNounBeforeVerb() {
-  if (zungl.dtractual != zungl.dtrcasval) return false;
   const std::string& before = zungl.paldic(-1);
   if (TrPartVal(before, 0).part != host::PART_SADJPERS && !In(kNounsRatherThanAdjectives, host::LCase(before)))
     return false;
+  // From Catalan, whose words before are Spanish already, the word reads as
+  // a finite verb form of the source (quan el jugador marqués el gol: cuando
+  // el jugador marcara el gol, not the Valencian marqués, the marquis), and
+  // no finite verb follows it, which would be the clause's (el jove marqués
+  // va arribar).
+  if (zungl.dtractual != zungl.dtrcasval) {
+    const VerbReading verb = SpanishVerb(zungl.paldic(0));  // the source side's look-up: Catalan here
+    if (!verb.verb || host::IsNonFinitePerson(verb.code)) return false;
+    if (host::LineEndAfter(0)) return true;
+    const VerbReading next = SpanishVerb(host::LCase(zungl.paltext(1)));
+    return !next.verb || host::IsNonFinitePerson(next.code);
+  }
   if (TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI)
     return false;
   // Only the present's forms of the other persons are spelt apart from the

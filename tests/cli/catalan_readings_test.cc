@@ -3431,6 +3431,10 @@ TEST(CatalanReadingsTest, ValencianAndBalearicFormsOfDirEixirTenirAndFer) {
       {"Ell cus la roba.", U8(u8"Él cose la ropa.")},
       // ... and the Valencian imperfect subjunctive, which spells a noun too, in the third person of its subject
       {U8(u8"Després que l'equip marqués, vam sortir."), U8(u8"Después de que el equipo marcara, salimos.")},
+      // ... also after a noun of a person, which the noun it spells would qualify
+      {U8(u8"Quan el jugador marqués el gol, tothom va cridar."),
+       U8(u8"Cuando el jugador marcara el gol, todo el mundo gritó.")},
+      {U8(u8"Si el davanter marqués, guanyaríem."), U8(u8"Si el delantero marcara, ganaríamos.")},
       // ... and that of rebre and percebre, the third person's spelt with p
       {"Jo rep el paquet.", "Yo recibo el paquete."},
       {"Jo no el rep.", "Yo no lo recibo."},
