@@ -136,6 +136,19 @@ bool ClubPlayedFor() {
   return false;
 }
 
+// The Spanish verbs of a contest, whose al right after them before a name
+// with its capital names the rival beaten, a club or a team, no place (va
+// guanyar al Madrid: ganó al Madrid; van derrotar al Sevilla: derrotaron al
+// Sevilla).
+constexpr std::string_view kBeatingVerbs[] = {"derrotar", "eliminar", "ganar", "golear", "vencer"};
+static_assert(std::ranges::is_sorted(kBeatingVerbs));
+
+bool RivalBeaten() {
+  if (host::LineEndAfter(0) || host::LineEndAfter(-1) || host::CasePattern(zungl.paltext(1)) != host::TL_PRIMERAMAYUS)
+    return false;
+  return host::InList(SpanishVerb(host::LCase(zungen::PalabraEnLista(-1))).infinitive, kBeatingVerbs);
+}
+
 }  // namespace
 
 bool PlaceAfterAPossessiveAhead() {
@@ -153,6 +166,7 @@ bool TriReAl() {
     WriteInCase("en el", zungl.infcomplact.tipoletra);
     return SI;
   }
+  if (host::EqualIgnoringCase(zungl.paldic(0), "al") && RivalBeaten()) return NO;
   if (DeedInAMatch()) {
     WriteInCase("en " + std::string(ArticleOf(next.flexio)), zungl.infcomplact.tipoletra);
     return SI;

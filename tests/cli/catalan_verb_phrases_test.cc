@@ -867,6 +867,9 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"El Madrid ha eliminat el València."), "El Madrid ha eliminado al Valencia."},
       {"Van golejar el Girona.", "Golearon al Girona."},
       {U8(u8"Vam vèncer el Girona."), "Vencimos al Girona."},
+      // also with the a that Catalan puts before it, which names no place
+      {U8(u8"El Barça va guanyar al Madrid."), U8(u8"El Barça ganó al Madrid.")},
+      {"Van derrotar al Sevilla per dos a zero.", "Derrotaron al Sevilla por dos a cero."},
       {"Va guanyar el Sevilla.", U8(u8"Ganó el Sevilla.")},
       {"Guanyar el partit.", "Ganar el partido."},
       {"Van guanyar la lliga.", "Ganaron la liga."},
