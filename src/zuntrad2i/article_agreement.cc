@@ -451,14 +451,25 @@ bool IsNounClass(int part) { return part == host::PART_SUBS || part == host::PAR
 bool IsAdjectiveClass(int part) { return part == host::PART_ADJ || part == host::PART_SUBSADJ; }
 bool IsDeterminerClass(int part) { return part == host::PART_ART || part == host::PART_DET; }
 
-// A Catalan participle by its ending: -a and -es feminine (creada,
-// creades), any other masculine (creat, creats); kNone when the source
+// A Catalan participle by its person code, PART1 to PART4 (creat, creada,
+// creats, creades; emès, the masculine singular, with its s), else by its
+// ending: -a and -es feminine, any other masculine; kNone when the source
 // verb tables do not read it as a participle.
+constexpr char kFirstParticipleDigit = '1';
+constexpr char kLastParticipleDigit = '4';
+
 Gender SourceParticiple(const std::string& low, bool& plural) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   if (low.empty() || !zuntrad::TrEsVb(low, cell)) return Gender::kNone;
-  if (!std::string(cell.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT)) return Gender::kNone;
+  const std::string code(cell.Unpack<5>()[0].TextOr());
+  if (!code.starts_with(host::VB_PRT)) return Gender::kNone;
+  if (const std::size_t at = std::string_view(host::VB_PRT).size();
+      code.size() > at && code[at] >= kFirstParticipleDigit && code[at] <= kLastParticipleDigit) {
+    const int index = code[at] - kFirstParticipleDigit;  // 0 to 3: m sg, f sg, m pl, f pl
+    plural = index >= 2;
+    return index % 2 == 1 ? Gender::kFeminine : Gender::kMasculine;
+  }
   plural = low.ends_with("s");
   return low.ends_with("a") || low.ends_with("es") ? Gender::kFeminine : Gender::kMasculine;
 }
