@@ -597,18 +597,20 @@ static_assert(std::ranges::is_sorted(kWelcome));
 // deed of the game is done: "a" before them after a verb of winning,
 // losing, playing or scoring says when and where, "en" (va vèncer Itàlia a
 // la final: venció Italia en la final; va marcar dos gols al partit: en el
-// partido), where one who gets there goes to it (va arribar a la final:
+// partido; va aturar un penal a la pròrroga: paró un penalti en la
+// prórroga), where one who gets there goes to it (va arribar a la final:
 // llegó a la final).  final is the match with a feminine determiner only
 // (va guanyar al final: ganó al final, at the end).
-constexpr std::string_view kMatches[] = {"derbi",     "eliminatòria", "eliminatòries", "final",     "finals",
-                                         "partit",    "partits",      "semifinal",     "semifinals"};
+constexpr std::string_view kMatches[] = {"derbi",     "eliminatòria", "eliminatòries", "final",      "finals",
+                                         "partit",    "partits",      "pròrroga",      "pròrrogues", "semifinal",
+                                         "semifinals"};
 static_assert(std::ranges::is_sorted(kMatches));
 constexpr std::string_view kFeminineDeterminersOfAMatch[] = {"aquella", "aquesta", "la", "les"};
 static_assert(std::ranges::is_sorted(kFeminineDeterminersOfAMatch));
 // The Spanish verbs of such deeds.
 constexpr std::string_view kDeedsOfAMatch[] = {"brillar", "caer",     "debutar", "derrotar", "eliminar", "empatar",
                                                "expulsar", "ganar",   "golear",  "imponer",  "jugar",    "lesionar",
-                                               "marcar",  "perder",   "vencer"};
+                                               "marcar",  "parar",    "perder",  "vencer"};
 static_assert(std::ranges::is_sorted(kDeedsOfAMatch));
 // How many words back the verb is looked for, over its object (marcó dos
 // goles, ganaron la copa).

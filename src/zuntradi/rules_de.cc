@@ -48,7 +48,7 @@ std::string_view ArticleOf(int flexio) {
 // The Catalan minute of a match or of a film, which an ordinal before it or
 // its number after it makes a point in time: Spanish says it with "en el"
 // (van marcar al primer minut: marcaron en el primer minuto; al minut 20: en
-// el minuto 20), while al minut alone is a minute later (al minut va tornar:
+// el minuto 20; al minut noranta), while al minut alone is a minute later (al minut va tornar:
 // al minuto volvió); after a verb of going it stays (torna al minut 20:
 // vuelve al minuto 20).  So are the quarters and the halves of a match
 // after their ordinal (al segon quart: en el segundo cuarto; al segon
@@ -59,7 +59,11 @@ static_assert(std::ranges::is_sorted(kPeriodsOfAMatch));
 
 bool MinuteOfTheMatchAhead() {
   if (IsOrdinalWord(zungl.paldic(1))) return host::InListLowered(zungl.paldic(2), kPeriodsOfAMatch);
-  return host::LCase(zungl.paldic(1)) == kMinute && host::IsNumeric(zungl.paltext(2));
+  if (host::LCase(zungl.paldic(1)) != kMinute) return false;
+  // The number in figures or in words, a hyphenated one by its first word
+  // (al minut noranta; al minut vint-i-cinc).
+  const std::string number = host::LCase(zungl.paltext(2));
+  return host::IsNumeric(number) || host::InList(number.substr(0, number.find('-')), kCatalanCardinalsUnderAHundred);
 }
 
 // The Spanish verbs of talking, and the Catalan phones one talks through

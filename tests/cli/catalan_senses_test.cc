@@ -1752,6 +1752,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {U8(u8"Van guanyar la copa a la final de Berlín."), U8(u8"Ganaron la copa en la final de Berlín.")},
       {"Va marcar dos gols al partit.", U8(u8"Marcó dos goles en el partido.")},
       {"Es va lesionar al partit d'ahir.", U8(u8"Se lesionó en el partido de ayer.")},
+      {U8(u8"Van marcar dos gols a la pròrroga."), U8(u8"Marcaron dos goles en la prórroga.")},
+      {U8(u8"El porter va aturar dos xuts a la pròrroga."), U8(u8"El portero paró dos chuts en la prórroga.")},
       {U8(u8"Va donar una conferència a la biblioteca."), "Dio una conferencia en la biblioteca."},
       {"Ha deixat els diners al museu.", "Ha dejado el dinero en el museo."},
       {U8(u8"Ho hauran de comunicar a l'oficina."), U8(u8"Lo deberán comunicar a la oficina.")},
@@ -1891,6 +1893,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // the minute of a match, by its ordinal or its number
       {"Van marcar al primer minut.", "Marcaron en el primer minuto."},
       {U8(u8"Va marcar al minut 20."), U8(u8"Marcó en el minuto 20.")},
+      {"Va marcar al minut noranta.", U8(u8"Marcó en el minuto noventa.")},  // or in words
+      {"Va marcar al minut vint-i-cinc.", U8(u8"Marcó en el minuto veinticinco.")},
       // and its quarters and halves by their ordinal
       {"Al segon quart van fer un parcial de dotze a zero.", "En el segundo cuarto hicieron un parcial de doce a cero."},
       {"Al segon temps van marcar dos gols.", "En el segundo tiempo marcaron dos goles."},
