@@ -3508,8 +3508,8 @@ TEST(CatalanSensesTest, LligatAFieldIsLigado) {
 // thing forward, is adelantar; with none it is avanzar.
 TEST(CatalanSensesTest, AvancarWithAWeakPronounIsAdelantar) {
   ExpectCatalanTranslations({
-      {U8(u8"Els visitants es van avançar al minut vint."), "Los visitantes se adelantaron al minuto veinte."},
-      {U8(u8"S'han avançat al minut deu."), "Se han adelantado al minuto diez."},
+      {U8(u8"Els visitants es van avançar al minut vint."), "Los visitantes se adelantaron en el minuto veinte."},
+      {U8(u8"S'han avançat al minut deu."), "Se han adelantado en el minuto diez."},
       {U8(u8"Ens va avançar un cotxe."), U8(u8"Nos adelantó un coche.")},
       {U8(u8"Cal avançar-se als problemes."), "Hay que adelantarse a los problemas."},
       {"Les obres avancen.", "Las obras avanzan."},
