@@ -832,6 +832,7 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       // the verbs of calling up, signing, evacuating and treating persons
       {U8(u8"L'alcalde va convocar els veïns."), U8(u8"El alcalde convocó a los vecinos.")},
       {"El club va fitxar un davanter.", U8(u8"El club fichó a un delantero.")},
+      {"El club ha fitxat un migcampista brasiler.", U8(u8"El club ha fichado a un mediocampista brasileño.")},
       {U8(u8"El club ha renovat el capità."), U8(u8"El club ha renovado al capitán.")},
       {U8(u8"L'entrenador va alinear el porter suplent."), U8(u8"El entrenador alineó al portero suplente.")},
       // a defender or a guide in the masculine, where the feminine is the
