@@ -1369,8 +1369,11 @@ bool OfAPersonAfter() {
       break;
   }
   // A first name with its capital is a person whatever common noun it
-  // spells too (de la Maria; d'en Pau, pau being peace).
-  if (CapitalisedFirstName(zungen::PalabraEnLista(k))) return true;
+  // spells too (de la Maria; d'en Pau, pau being peace), also with its
+  // article elided onto it (de l'Anna).
+  std::string name(zungen::PalabraEnLista(k));
+  if (host::LCase(name).starts_with("l'")) name.erase(0, 2);
+  if (CapitalisedFirstName(name)) return true;
   const int part = CatalanWordAt(k).part;
   const int person = part & (255 | (host::PART_SUBSPERS & ~255));
   return person == host::PART_SUBSPERS || person == host::PART_SADJPERS || (part & 255) == host::PART_NOMPR;
