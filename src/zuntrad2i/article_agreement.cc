@@ -770,10 +770,12 @@ long SubjectOfCopula(long k) {
       // participle that follows a noun is the agent of that participle, and
       // the noun before it the subject (el análisis hecho por los expertos
       // es completo).
+      // So is one after de or del there (la costumbre heredada de los abuelos
+      // es bonita).
       long at = i - 1;
-      if (FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
-      if (LowWord(at) == "por" && IsParticiple(VerbReading(LowWord(at - 1)).first) &&
-          (ClassOf(at - 2) & 255) == host::PART_SUBS)
+      if (LowWord(at) != "del" && FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
+      const bool agent = LowWord(at) == "por" || LowWord(at) == "de" || LowWord(at) == "del";
+      if (agent && IsParticiple(VerbReading(LowWord(at - 1)).first) && (ClassOf(at - 2) & 255) == host::PART_SUBS)
         return at - 2;
       return i;
     }

@@ -3824,6 +3824,8 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"L'anàlisi feta pels experts és molt completa."), U8(u8"El análisis hecho por los expertos es muy completo.")},
       {U8(u8"L'anàlisi publicada per la revista és incompleta."), U8(u8"El análisis publicado por la revista es incompleto.")},
       {U8(u8"El senyal enviat pels tècnics és molt clar."), U8(u8"La señal enviada por los técnicos es muy clara.")},
+      {U8(u8"El costum heretat dels avis és bonic."), U8(u8"La costumbre heredada de los abuelos es bonita.")},
+      {U8(u8"El senyal rebut del satèl·lit és feble i confús."), U8(u8"La señal recibida del satélite es débil y confusa.")},
       // a masculine singular participle that ends in s, as emès does
       {U8(u8"El senyal emès per l'antena és feble."), U8(u8"La señal emitida por la antena es débil.")},
       {U8(u8"El senyal transmès arriba bé."), U8(u8"La señal transmitida llega bien.")},
