@@ -406,6 +406,10 @@ TEST(CatalanMessagesTest, WordsOfMessages) {
       // a determiner
       {"Del carrer pujava l'olor de la terra banyada.", U8(u8"De la calle subía el olor de la tierra mojada.")},
       {"Les robes banyades.", U8(u8"Las ropas mojadas.")},
+      // presa, preses: the participle after its noun, taken
+      {U8(u8"La decisió presa pel jutge ha sorprès tothom."),
+       U8(u8"La decisión tomada por el juez ha sorprendido a todo el mundo.")},
+      {"Les mesures preses no han servit.", "Las medidas tomadas no han servido."},
       // rebuda: the participle before what was received, the noun, a
       // welcome, after a determiner
       {U8(u8"Un cop rebuda la sol·licitud, us escriurem."), U8(u8"Una vez recibida la solicitud, os escribiremos.")},
