@@ -15,6 +15,7 @@
 #include "host/wordlist.h"
 #include "zuncorr/verb_analysis.h"
 #include "zuntrad/lookups_class.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_forms.h"
 
 namespace zuntrad {
@@ -169,10 +170,8 @@ constexpr std::string_view kHabitAdverbs[] = {"frecuentemente", "generalmente", 
                                               "siempre"};
 constexpr std::string_view kOften = "sovint";
 static_assert(std::ranges::is_sorted(kHabitAdverbs));
-// The Spanish weak pronouns that stand between the adverb and the verb.
-constexpr std::string_view kSpanishWeakPronouns[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kSpanishWeakPronouns));
-// How many weak pronouns may stand there (siempre nos lo pasamos bien).
+// How many Spanish weak pronouns may stand between the adverb and the verb
+// (siempre nos lo pasamos bien).
 constexpr long kPronounsBeforeVerb = 2;
 
 // The word `k` of the list names a past time, read in the source text: ayer,

@@ -496,7 +496,8 @@ static_assert(std::ranges::is_sorted(kBareVerbs, {}, &BareVerb::form));
 // answers and the words that join or set a clause in time (Sí, pero no
 // tengo; Ya no hay).  After que or a noun the verb may have its object
 // before it (lo que no tengo).
-constexpr std::string_view kBeforeBareNo[] = {"!", ",", ".", ":", ";", "?", "no", "pero", "pues", "sí", "y", "ya", "–", "—", "¡", "¿"};
+constexpr std::string_view kBeforeBareNo[] = {"!", ",", ".", ":", ";", "?", "no", "pero",
+                                               "pues", "sí", "y", "ya", "–", "—", "¡", "¿"};
 static_assert(std::ranges::is_sorted(kBeforeBareNo));
 
 // The row of kBareVerbs of the Spanish word `k` places from the cursor

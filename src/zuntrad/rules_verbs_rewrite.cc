@@ -136,10 +136,8 @@ bool TrReParar(std::string_view persona, std::string_view pro) {
 
 namespace {
 
-// The Spanish weak pronouns that may stand between rogar and the verb it
-// asks for (le rogamos nos disculpe), and how many.
-constexpr std::string_view kPronounsOfTheAsked[] = {"la", "las", "le", "les", "lo", "los", "me", "nos", "os", "se", "te"};
-static_assert(std::ranges::is_sorted(kPronounsOfTheAsked));
+// How many Spanish weak pronouns may stand between rogar and the verb it
+// asks for (le rogamos nos disculpe).
 constexpr long kPronounsBeforeTheAsked = 2;
 
 // The Spanish word `k` places on, on the cursor's line, reads first as a
@@ -158,7 +156,7 @@ bool TrReRogar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0)) return NO;
   long at = 1;
   while (at <= kPronounsBeforeTheAsked && !host::LineEndAfter(at) &&
-         host::InList(host::LCase(zungen::PalabraEnLista(at)), kPronounsOfTheAsked))
+         host::InList(host::LCase(zungen::PalabraEnLista(at)), kSpanishWeakPronouns))
     ++at;
   if (host::LineEndAfter(at - 1) || !SubjunctiveAt(at)) return NO;
   const std::string form = TrDamePersVb("pregar", persona);

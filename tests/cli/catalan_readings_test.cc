@@ -3821,11 +3821,14 @@ TEST(CatalanReadingsTest, AgreementPlacesAndPersonsOfEverydayProse) {
       {U8(u8"El senyal m'ha semblat molt clar."), U8(u8"La señal me ha parecido muy clara.")},
       {"El senyal ha semblat clar.", U8(u8"La señal ha parecido clara.")},
       // and past the agent of a participle after the noun
-      {U8(u8"L'anàlisi feta pels experts és molt completa."), U8(u8"El análisis hecho por los expertos es muy completo.")},
-      {U8(u8"L'anàlisi publicada per la revista és incompleta."), U8(u8"El análisis publicado por la revista es incompleto.")},
+      {U8(u8"L'anàlisi feta pels experts és molt completa."),
+       U8(u8"El análisis hecho por los expertos es muy completo.")},
+      {U8(u8"L'anàlisi publicada per la revista és incompleta."),
+       U8(u8"El análisis publicado por la revista es incompleto.")},
       {U8(u8"El senyal enviat pels tècnics és molt clar."), U8(u8"La señal enviada por los técnicos es muy clara.")},
       {U8(u8"El costum heretat dels avis és bonic."), U8(u8"La costumbre heredada de los abuelos es bonita.")},
-      {U8(u8"El senyal rebut del satèl·lit és feble i confús."), U8(u8"La señal recibida del satélite es débil y confusa.")},
+      {U8(u8"El senyal rebut del satèl·lit és feble i confús."),
+       U8(u8"La señal recibida del satélite es débil y confusa.")},
       // a masculine singular participle that ends in s, as emès does
       {U8(u8"El senyal emès per l'antena és feble."), U8(u8"La señal emitida por la antena es débil.")},
       {U8(u8"El senyal transmès arriba bé."), U8(u8"La señal transmitida llega bien.")},
@@ -3956,7 +3959,8 @@ TEST(CatalanReadingsTest, TheNeuterOfAnAdjectiveNamesAndWhatIsGivenBack) {
       {U8(u8"Els estudis sempre són el primer."), U8(u8"Los estudios siempre son lo primero.")},
       {U8(u8"La salut no va ser mai el primer."), U8(u8"La salud no fue nunca lo primero.")},
       {U8(u8"Això és el primer."), "Esto es lo primero."},
-      {U8(u8"La salut i la família són el primer per a ella."), U8(u8"La salud y la familia son lo primero para ella.")},
+      {U8(u8"La salut i la família són el primer per a ella."),
+       U8(u8"La salud y la familia son lo primero para ella.")},
       // el mateix with no noun after it is the thing
       {"Sempre compra el mateix: taronges.", "Siempre compra lo mismo: naranjas."},
       {"Fa el mateix que ahir.", "Hace lo mismo que ayer."},

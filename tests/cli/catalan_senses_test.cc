@@ -2210,7 +2210,8 @@ TEST(CatalanSensesTest, AniversariIsTheCumpleanosOfAPerson) {
       // a first name with its capital after its article, whatever it spells
       {U8(u8"Ho celebrem per l'aniversari de la Maria."), U8(u8"Lo celebramos por el cumpleaños de María.")},
       {U8(u8"Demà és l'aniversari d'en Pau."), U8(u8"Mañana es el cumpleaños de Pau.")},
-      {U8(u8"Demà fem una festa per l'aniversari de l'Anna."), U8(u8"Mañana hacemos una fiesta por el cumpleaños de Anna.")},
+      {U8(u8"Demà fem una festa per l'aniversari de l'Anna."),
+       U8(u8"Mañana hacemos una fiesta por el cumpleaños de Anna.")},
       {U8(u8"Celebrem el cinquantè aniversari de l'empresa."),
        U8(u8"Celebramos el quincuagésimo aniversario de la empresa.")},
       {"El nostre aniversari de casament.", "Nuestro aniversario de boda."},

@@ -843,7 +843,8 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"Van evacuar els veïns de l'edifici."), "Evacuaron a los vecinos del edificio."},
       {"Van vacunar els nens.", U8(u8"Vacunaron a los niños.")},
       {U8(u8"La jutgessa ha citat a declarar l'exalcalde."), "La jueza ha citado a declarar al exalcalde."},
-      {"La vaga ha afectat milers de viatgers.", "La huelga ha afectado a miles de viajeros."},  // travellers are persons
+      {"La vaga ha afectat milers de viatgers.",
+       "La huelga ha afectado a miles de viajeros."},  // travellers are persons
       {U8(u8"Els jugadors van saludar el públic."), U8(u8"Los jugadores saludaron al público.")},  // the audience
       // ... and so are the pupils, the crew and the staff
       {"El director va felicitar l'alumnat.", U8(u8"El director felicitó al alumnado.")},

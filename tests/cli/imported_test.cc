@@ -1783,7 +1783,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // complement has
       {U8(u8"La web del ayuntamiento está caída."), {U8(u8"El web de l'ajuntament està caigut.")}},
       {U8(u8"La web de la universidad está actualizada."), {U8(u8"El web de la universitat està actualitzat.")}},
-      {U8(u8"La nueva web del ayuntamiento es muy lenta."), {U8(u8"El nou web de l'ajuntament és molt lent.")}},  // an adjective before it
+      {U8(u8"La nueva web del ayuntamiento es muy lenta."),
+       {U8(u8"El nou web de l'ajuntament és molt lent.")}},  // an adjective before it
       // the article elided onto that adjective
       {U8(u8"La antigua web está caída."), {U8(u8"L'antic web està caigut.")}},
       {U8(u8"La única web de la empresa es muy lenta."), {U8(u8"L'únic web de l'empresa és molt lent.")}},
@@ -3580,7 +3581,8 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
       // a person before the complement of a noun through de
-      {U8(u8"Es un compañero de la universidad al que no veía."), U8(u8"És un company de la universitat que no veia.\n")},
+      {U8(u8"Es un compañero de la universidad al que no veía."),
+       U8(u8"És un company de la universitat que no veia.\n")},
       {U8(u8"Es una amiga de la escuela a la que veo poco."), U8(u8"És una amiga de l'escola que veig poc.\n")},
       {U8(u8"Un vecino del barrio al que ayudé."), U8(u8"Un veí del barri que vaig ajudar.\n")},
       // llamar of a person: a call by telephone, trucar a
@@ -4163,7 +4165,8 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       {U8(u8"No sabes lo difícil que me ha resultado."), U8(u8"No saps com m'ha resultat de difícil.\n")},
       {"Ya sabes lo mucho que me gusta.", "Ja saps quant m'agrada.\n"},
       // lo mucho que is how much, quant, the verb left in its place
-      {U8(u8"Me habló de lo mucho que había cambiado su vida."), U8(u8"Em va parlar de quant havia canviat la seva vida.\n")},
+      {U8(u8"Me habló de lo mucho que había cambiado su vida."),
+       U8(u8"Em va parlar de quant havia canviat la seva vida.\n")},
       {"Lo mucho que trabaja le ha servido.", "Quant treballa li ha servit.\n"},
       // lo poco que is the little there is, el poc que
       {U8(u8"Vivía con lo poco que tenía."), "Vivia amb el poc que tenia.\n"},
@@ -5969,7 +5972,8 @@ TEST(ImportedTablesTest, SetPhrasesTranslateAsWholesAndWrongOnesAreCorrected) {
       {"translate es-ca", U8(u8"Encendió la luz de la cocina."), {"Va encendre el llum de la cuina."}},
       {"translate es-ca", U8(u8"Apagué todas las luces."), {"Vaig apagar tots els llums."}},
       {"translate es-ca", "Veo la luz. Apaga la luz.", {"Veig la llum. Apaga el llum."}},
-      {"translate es-ca", U8(u8"Dejé la luz encendida toda la noche."), {U8(u8"Vaig deixar el llum encès tota la nit.")}},
+      {"translate es-ca",
+       U8(u8"Dejé la luz encendida toda la noche."), {U8(u8"Vaig deixar el llum encès tota la nit.")}},
       // a por: a buscar, with the pronoun joined and the article apart
       {"translate es-ca", U8(u8"Voy a por él."), {"a buscar-lo."}},
       {"translate es-ca", "Baja a por el coche.", {"a buscar el cotxe."}},
@@ -8111,7 +8115,8 @@ TEST(ImportedTablesTest, AWeekdayThatDatesAVerbAndACountWithAQualifier) {
       {U8(u8"Llegará el lunes a Madrid."), U8(u8"Arribarà dilluns a Madrid.")},
       // or where or with whom it happens after en or con, but in a relative
       // clause
-      {U8(u8"El partido se jugará el sábado en el campo del líder."), U8(u8"El partit es jugarà dissabte al camp del líder.")},
+      {U8(u8"El partido se jugará el sábado en el campo del líder."),
+       U8(u8"El partit es jugarà dissabte al camp del líder.")},
       {"Cenaremos el viernes con mis padres.", "Soparem divendres amb els meus pares."},
       {U8(u8"Nos vemos el lunes en la oficina."), U8(u8"Ens veiem dilluns a l'oficina.")},
       // the day a verb spends keeps its article: its object
