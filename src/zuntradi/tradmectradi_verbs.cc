@@ -465,12 +465,14 @@ bool FirstPersonAlone(const std::string& word) {
 char FirstPersonOfTheClauseAfter() {
   for (long n = 1; n <= kJoinedClauseReach; ++n) {
     if (host::LineEndAfter(n - 1)) return 0;
-    const std::string w = host::LCase(zungen::PalabraEnLista(n));
+    // Read in place: most words of the reach are none of these, and a copy in
+    // small letters of each would cost more than the whole test.
+    const std::string_view w = zungen::PalabraEnLista(n);
     if (w.empty() || w == "." || w == "?" || w == "!" || w == ";" || w == ":") return 0;
-    if (!host::InList(w, kJoiningAClauseAfter)) continue;
+    if (!host::InListLowered(w, kJoiningAClauseAfter)) continue;
     long verb = n + 1;
     while (verb <= n + kWordsBeforeTheVerb && !host::LineEndAfter(verb - 1) &&
-           host::InList(host::LCase(zungen::PalabraEnLista(verb)), kBeforeTheJoinedVerb))
+           host::InListLowered(zungen::PalabraEnLista(verb), kBeforeTheJoinedVerb))
       ++verb;
     if (host::LineEndAfter(verb - 1)) return 0;
     if (FirstPersonAlone(host::LCase(zungen::PalabraEnLista(verb)))) return '1';
