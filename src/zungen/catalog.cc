@@ -2,6 +2,7 @@
 
 #include <db_cxx.h>
 #include <immintrin.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -296,9 +297,11 @@ void CloseTables(bool written_only = false) {
 constexpr std::uint64_t kMaxDictionaryCache = 64u << 20;
 
 std::uint32_t CacheBytes(const TableEntry& e, const std::string& path) {
-  std::error_code ec;
-  const std::uintmax_t file = std::filesystem::file_size(path, ec);
-  if (ec) return e.cache;
+  // The size asked of the file's path as it stands, with no path object
+  // built of it: a missing file, or no regular one, has its least cache.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return e.cache;
+  const auto file = static_cast<std::uint64_t>(st.st_size);
   const std::uint64_t room = std::min<std::uint64_t>(file + file / 8, kMaxDictionaryCache);
   return static_cast<std::uint32_t>(std::max<std::uint64_t>(e.cache, room));
 }

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <cstdlib>
@@ -48,10 +50,10 @@ void DropLibraryMessage(const DbEnv*, const char*, const char*) {}
 
 std::string Hex(const std::uint8_t* bytes, std::size_t n) {
   constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
+  std::string out(2 * n, '0');
   for (std::size_t i = 0; i < n; ++i) {
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
+    out[2 * i] = kDigits[bytes[i] >> 4];
+    out[2 * i + 1] = kDigits[bytes[i] & 15];
   }
   return out;
 }
@@ -242,7 +244,12 @@ std::optional<std::pair<std::string, std::string>> TableFileAndId(Db* db) {
     if (db == nullptr) return std::nullopt;
     db->get_dbname(&file, &database);
     if (file == nullptr) return std::nullopt;
-    return std::pair{fs::path(file).filename().string(), IdOf(db, file).first};
+    // The file's name is what follows the last slash of its path, as the
+    // tables are opened by paths that end in their file's name.
+    const std::string_view path(file);
+    const std::size_t slash = path.rfind('/');
+    return std::pair{std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)),
+                     IdOf(db, file).first};
   } catch (const DbException&) {
     return std::nullopt;
   } catch (const host::DamagedTable&) {
@@ -844,38 +851,57 @@ void CheckOpenedTable(Db* db, const std::string& path, const host::Zungl::TableC
 }
 
 std::optional<Manifest> ReadManifest(const std::string& folder) {
-  const fs::path path = fs::path(folder) / kManifestFile;
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw host::IOError(path.string() + ": cannot read");
+  // The file is read whole with one call, its lines cut from the text read:
+  // it is read at every start, before the first word.
+  std::string path = folder;
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += kManifestFile;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw host::IOError(path + ": cannot read");
+  std::string text;
+  bool failed = false;
+  for (std::array<char, 4096> buffer;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (failed) throw host::IOError(path + ": read error");
   Manifest m;
-  std::string line;
-  for (std::size_t number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::size_t at = 0;
+  for (std::size_t number = 1; at < text.size(); ++number) {
+    const std::size_t eol = std::min(text.find('\n', at), text.size());
+    std::string_view line(text.data() + at, eol - at);
+    at = eol + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
     if (f[0] == "version") {
-      if (f.size() != 2) BadLine(path.string(), number, "version VERSION expected");
+      if (f.size() != 2) BadLine(path, number, "version VERSION expected");
       m.version = std::string(f[1]);
     } else if (f[0] == "longest") {
       std::size_t n = 0;
       if (f.size() != 3 || (f[1] != "d" && f[1] != "i") || !ParseNumber(f[2], n))
-        BadLine(path.string(), number, "longest d|i CHARACTERS expected");
+        BadLine(path, number, "longest d|i CHARACTERS expected");
       m.longest[f[1][0]] = n;
     } else {
       TableFacts t;
       if (f.size() != 4 || !f[0].ends_with(".db") || !ParseNumber(f[1], t.rows) || !ParseNumber(f[2], t.bytes) ||
           f[3].size() != 2 * kFileIdBytes || !IsLowerHex(f[3]))
-        BadLine(path.string(), number, "FILE.db ROWS BYTES ID expected");
+        BadLine(path, number, "FILE.db ROWS BYTES ID expected");
       t.id = std::string(f[3]);
       t.checksums = true;
       t.empty = t.rows == 0;
       if (!m.tables.emplace(std::string(f[0]), t).second)
-        BadLine(path.string(), number, std::string(f[0]) + " is listed twice");
+        BadLine(path, number, std::string(f[0]) + " is listed twice");
     }
   }
-  if (in.bad()) throw host::IOError(path.string() + ": read error");
   return m;
 }
 
