@@ -32,11 +32,12 @@ void PieceReader::Fill() {
   // checking the text.
   buffer_.erase(0, start_);
   start_ = 0;
-  const std::size_t old = buffer_.size();
-  buffer_.resize(old + kBlock);
-  in_.read(buffer_.data() + old, static_cast<std::streamsize>(kBlock));
+  // A block is read into room that is not cleared first, and only the bytes
+  // read join the buffer: a short input is not paid for as a whole block.
+  if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBlock);
+  in_.read(block_.get(), static_cast<std::streamsize>(kBlock));
   const auto got = static_cast<std::size_t>(in_.gcount());
-  buffer_.resize(old + got);
+  buffer_.append(block_.get(), got);
   bytes_read_ += got;
   if (in_.bad()) throw host::ScriptError(name_ + ": read error");
   if (got < kBlock) eof_ = true;

@@ -47,6 +47,7 @@ class PieceReader {
   std::size_t max_piece_;
   std::string buffer_;
   std::size_t start_ = 0;  // where the input not yet taken starts in buffer_
+  std::unique_ptr<char[]> block_;  // a block as read, before it joins buffer_
   bool eof_ = false;
   bool started_ = false;
   bool bom_ = false;
