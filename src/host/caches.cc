@@ -25,8 +25,10 @@ void HandleSet::insert(const Db* db) {
   for (const Db* h : places_)
     if (h != nullptr) held.push_back(h);
   held.push_back(db);
+  // Where the handle's place is taken, the places are as many again: at
+  // the same number each handle would pick the place it picks now.
   std::size_t size = places_.empty() ? kFirstPlaces : places_.size();
-  if (2 * held.size() > size) size *= 2;
+  if (2 * held.size() > size || (!places_.empty() && size < kMaxPlaces)) size *= 2;
   Place(held, size);
 }
 
