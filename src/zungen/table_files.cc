@@ -365,7 +365,23 @@ struct MappedList {
   std::size_t body = 0;
 };
 
-MappedList MapListFile(const fs::path& file) {
+// The path of the list file beside the table file `table`: its path with
+// the file's extension replaced by `extension`, as a path's
+// replace_extension makes it, written without a path object: the lists of
+// a set are found at the first question of each table.
+std::string ListFileBeside(const std::string& table, std::string_view extension) {
+  const std::size_t slash = table.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = table.rfind('.');
+  // A dot that opens the file's name starts no extension, nor do those of
+  // the name "..".
+  const bool has_extension = dot != std::string::npos && dot > name && table.compare(name, std::string::npos, "..") != 0;
+  std::string out = table.substr(0, has_extension ? dot : table.size());
+  out += extension;
+  return out;
+}
+
+MappedList MapListFile(const std::string& file) {
   MappedList m;
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return m;
@@ -555,7 +571,7 @@ std::string KeyListOf(const std::string& path) {
   return text;
 }
 
-fs::path KeyListPath(const fs::path& index) { return fs::path(index).replace_extension(kIndexKeysExtension); }
+std::string KeyListPath(const std::string& index) { return ListFileBeside(index, kIndexKeysExtension); }
 
 
 void UnmapPairPlaces(IndexKeys& list) {
@@ -647,7 +663,7 @@ std::string RowListOf(const std::string& path) {
   return text;
 }
 
-fs::path RowListPath(const fs::path& table) { return fs::path(table).replace_extension(kRowListExtension); }
+std::string RowListPath(const std::string& table) { return ListFileBeside(table, kRowListExtension); }
 
 // The tables that get a column list, by their name after the set's letter:
 // the set phrases, whose columns kPhraseListColumns each word's first sight
@@ -704,7 +720,7 @@ std::string ColumnListOf(const std::string& path) {
   return text;
 }
 
-fs::path ColumnListPath(const fs::path& table) { return fs::path(table).replace_extension(kColumnListExtension); }
+std::string ColumnListPath(const std::string& table) { return ListFileBeside(table, kColumnListExtension); }
 
 // Maps the column list of the table whose file is `path` into `list`, whose
 // rows it must be of; `list.columns` stays null when there is none, it is
