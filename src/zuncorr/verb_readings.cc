@@ -96,7 +96,12 @@ host::ReadingsFile MapReadings(std::span<Db* const> tables) {
     return file;
   }
   if (name.empty() || path == nullptr) return file;
-  const fs::path where = fs::path(path).parent_path() / name;
+  // Beside the first table's file: its folder, cut from its path as it
+  // stands, and the name.
+  const std::string_view table_path(path);
+  const std::size_t slash = table_path.rfind('/');
+  std::string where(slash == std::string_view::npos ? std::string_view() : table_path.substr(0, slash + 1));
+  where += name;
   const int fd = open(where.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return file;
   struct stat st {};
