@@ -163,6 +163,46 @@ bool IsLowerHex(std::string_view s) {
   return std::ranges::all_of(s, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// The whole text of the file at `path`, read with plain calls and no
+// stream; nullopt when it cannot be opened or a read fails, which
+// `read_failed` tells apart.  The set's small text files are read so at
+// each start.
+std::optional<std::string> FileText(const std::string& path, bool* read_failed = nullptr) {
+  if (read_failed != nullptr) *read_failed = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  bool failed = false;
+  for (std::array<char, 4096> buffer;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (failed) {
+    if (read_failed != nullptr) *read_failed = true;
+    return std::nullopt;
+  }
+  return text;
+}
+
+// Gives `take` each line of `text` with its number, from 1, without its
+// line end; false from `take` stops.
+template <typename Take>
+void EachLine(std::string_view text, Take take) {
+  std::size_t at = 0;
+  for (std::size_t number = 1; at < text.size(); ++number) {
+    const std::size_t eol = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, eol - at);
+    at = eol + 1;
+    if (!take(line, number)) return;
+  }
+}
+
 bool IsUserTable(std::string_view file) { return file.starts_with("p_"); }
 
 // The word-form tables of a set whose forms LongestWord counts, and their
@@ -266,28 +306,33 @@ std::optional<LongestEndings> ReadLongestEndings(Db* termin) {
     return std::nullopt;
   }
   if (file == nullptr) return std::nullopt;
-  const fs::path path(file);
-  std::ifstream in(path.parent_path() / kVerbEndingsFile, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string name = path.filename().string();
-  std::string line;
-  while (std::getline(in, line)) {
+  // The file of endings beside the table's, named and found by cutting the
+  // table's path at its last slash.
+  const std::string path(file);
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::optional<std::string> text =
+      FileText(path.substr(0, slash == std::string::npos ? 0 : slash + 1) + std::string(kVerbEndingsFile));
+  if (!text) return std::nullopt;
+  std::optional<LongestEndings> found;
+  EachLine(*text, [&](std::string_view line, std::size_t) {
     const std::vector<std::string_view> f = Fields(line);
-    if (f.size() < 2 || f[0] != name) continue;
-    if (f[1] != IdOf(termin, path.string()).first) return std::nullopt;
+    if (f.size() < 2 || f[0] != name) return true;
+    if (f[1] != IdOf(termin, path).first) return false;
     LongestEndings longest{};
     for (std::size_t i = 2; i < f.size(); ++i) {
       unsigned letter = 0, n = 0;
       const std::string_view x = f[i];
-      if (x.size() < 4 || x[2] != ':') return std::nullopt;
+      if (x.size() < 4 || x[2] != ':') return false;
       const auto a = std::from_chars(x.data(), x.data() + 2, letter, 16);
-      if (a.ec != std::errc() || a.ptr != x.data() + 2) return std::nullopt;
-      if (!ParseNumber(x.substr(3), n) || n == 0 || n > 255) return std::nullopt;
+      if (a.ec != std::errc() || a.ptr != x.data() + 2) return false;
+      if (!ParseNumber(x.substr(3), n) || n == 0 || n > 255) return false;
       longest[letter] = static_cast<unsigned char>(n);
     }
-    return longest;
-  }
-  return std::nullopt;
+    found = longest;
+    return false;
+  });
+  return found;
 }
 
 namespace {
@@ -867,37 +912,21 @@ void CheckOpenedTable(Db* db, const std::string& path, const host::Zungl::TableC
 }
 
 std::optional<Manifest> ReadManifest(const std::string& folder) {
-  // The file is read whole with one call, its lines cut from the text read:
+  // The file is read whole, its lines cut from the text read, with no stream:
   // it is read at every start, before the first word.
   std::string path = folder;
   if (!path.empty() && path.back() != '/') path += '/';
   path += kManifestFile;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw host::IOError(path + ": cannot read");
-  std::string text;
-  bool failed = false;
-  for (std::array<char, 4096> buffer;;) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed = n < 0;
-      break;
-    }
-    text.append(buffer.data(), static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (failed) throw host::IOError(path + ": read error");
+  bool read_failed = false;
+  const std::optional<std::string> text = FileText(path, &read_failed);
+  if (!text) throw host::IOError(path + (read_failed ? ": read error" : ": cannot read"));
   Manifest m;
-  std::size_t at = 0;
-  for (std::size_t number = 1; at < text.size(); ++number) {
-    const std::size_t eol = std::min(text.find('\n', at), text.size());
-    std::string_view line(text.data() + at, eol - at);
-    at = eol + 1;
+  EachLine(*text, [&](std::string_view line, std::size_t number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::vector<std::string_view> f = Fields(line);
-    if (f.empty() || f[0].starts_with('#')) continue;
+    if (f.empty() || f[0].starts_with('#')) return true;
     if (f[0] == "version") {
       if (f.size() != 2) BadLine(path, number, "version VERSION expected");
       m.version = std::string(f[1]);
@@ -914,10 +943,11 @@ std::optional<Manifest> ReadManifest(const std::string& folder) {
       t.id = std::string(f[3]);
       t.checksums = true;
       t.empty = t.rows == 0;
-      if (!m.tables.emplace(std::string(f[0]), t).second)
+      if (!m.tables.emplace(std::string(f[0]), std::move(t)).second)
         BadLine(path, number, std::string(f[0]) + " is listed twice");
     }
-  }
+    return true;
+  });
   return m;
 }
 
