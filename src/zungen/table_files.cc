@@ -420,7 +420,8 @@ std::string ListFileBeside(const std::string& table, std::string_view extension)
   const std::size_t dot = table.rfind('.');
   // A dot that opens the file's name starts no extension, nor do those of
   // the name "..".
-  const bool has_extension = dot != std::string::npos && dot > name && table.compare(name, std::string::npos, "..") != 0;
+  const bool has_extension =
+      dot != std::string::npos && dot > name && table.compare(name, std::string::npos, "..") != 0;
   std::string out = table.substr(0, has_extension ? dot : table.size());
   out += extension;
   return out;
