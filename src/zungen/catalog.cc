@@ -671,12 +671,16 @@ std::optional<std::string_view> ListedRowTextOf(const host::Zungl::RowList& list
 }
 
 // The primary row of `p` whose key is `id`, read into `row`; false when the
-// table lacks it or the read fails.
-bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
+// table lacks it or the read fails.  `kept` is the entry of the search of the
+// primary table that found the row, when the row is taken from there, else
+// null.
+bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row,
+             const host::SeekAnswer::Entry*& kept) {
   // A row that a search of the primary table by its key found already is
   // not read again.
-  if (const std::string* kept = KeptRowOf(p.primary, id)) {
-    row.assign(*kept);
+  kept = KeptRowOf(p.primary, id);
+  if (kept != nullptr) {
+    row.assign(kept->data);
     return true;
   }
   if (const host::Zungl::RowList* list = RowListOf(p.primary)) {
@@ -700,13 +704,13 @@ bool ReadRow(host::Zungl::KeyProbe& p, std::string_view id, std::string& row) {
 // and those after it are the list's from the place of `key` on.  The
 // cursor of the probe is not moved.
 EntryAfter ReadListedEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t at, std::string& entry_key,
-                           std::string& row) {
+                           std::string& row, const host::SeekAnswer::Entry*& kept) {
   const std::size_t place = ListedPlace(p, key);
   const std::size_t left = p.keys.count - place;
   // A walk that ends just before the entry wanted has passed the last; one
   // that ends sooner is no walk of this search.
   if (at >= left) return at == left ? EntryAfter::kPastEnd : EntryAfter::kUnknown;
-  if (!ReadRow(p, ListedRowKey(p, place + at), row)) return EntryAfter::kUnknown;
+  if (!ReadRow(p, ListedRowKey(p, place + at), row, kept)) return EntryAfter::kUnknown;
   entry_key.assign(ListedKey(p, place + at));
   return EntryAfter::kRead;
 }
@@ -714,9 +718,9 @@ EntryAfter ReadListedEntry(host::Zungl::KeyProbe& p, std::string_view key, std::
 // Entry `at` of the walk of the index of `p` that begins with a search of
 // `key` (0: the entry the search stands on): its key and its primary row.
 EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t at, std::string& entry_key,
-                     std::string& row) {
+                     std::string& row, const host::SeekAnswer::Entry*& kept) {
   if (p.cursor == nullptr || p.rows == nullptr) return EntryAfter::kUnknown;
-  if (p.keys.keys != nullptr) return ReadListedEntry(p, key, at, entry_key, row);
+  if (p.keys.keys != nullptr) return ReadListedEntry(p, key, at, entry_key, row, kept);
   // Where the last walk of the same search left the cursor, on the entry
   // wanted or the one before it, it reads or moves on from there: a group
   // read row by row is walked once, and the entry a probe of IndexLacksKey
@@ -739,7 +743,7 @@ EntryAfter ReadEntry(host::Zungl::KeyProbe& p, std::string_view key, std::size_t
     // A row that a search of the primary table by its key found already is
     // not read again.
     const std::string_view id(static_cast<const char*>(primary_key.get_data()), primary_key.get_size());
-    if (!ReadRow(p, id, row)) return EntryAfter::kUnknown;
+    if (!ReadRow(p, id, row, kept)) return EntryAfter::kUnknown;
     entry_key.assign(static_cast<const char*>(k.get_data()), k.get_size());
   } catch (const DbException&) {
     return EntryAfter::kUnknown;
@@ -808,17 +812,35 @@ bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::stri
   return true;
 }
 
-EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row) {
-  if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, 0, entry_key, row);
+namespace {
+
+// The entry `at` of the walk of the dictionary index `index` from a search
+// of `key`, as IndexEntryAt and IndexEntryAfter read it.
+EntryAfter IndexEntry(Db* index, std::string_view key, std::size_t at, std::string& entry_key, std::string& row,
+                      std::optional<host::Row>* parsed) {
+  if (parsed != nullptr) parsed->reset();
+  if (host::Zungl::KeyProbe* p = ProbeOf(index)) {
+    const host::SeekAnswer::Entry* kept = nullptr;
+    const EntryAfter read = ReadEntry(*p, key, at, entry_key, row, kept);
+    // Taken while the entry is surely kept: the caller's next search may
+    // empty the store.
+    if (read == EntryAfter::kRead && kept != nullptr && kept->parsed && parsed != nullptr) parsed->emplace(kept->row);
+    return read;
+  }
   const host::Zungl::RowList* list = RowListOf(index);
-  return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, 0, entry_key, row);
+  return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, at, entry_key, row);
+}
+
+}  // namespace
+
+EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row,
+                        std::optional<host::Row>* parsed) {
+  return IndexEntry(index, key, 0, entry_key, row, parsed);
 }
 
 EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
-                           std::string& row) {
-  if (host::Zungl::KeyProbe* p = ProbeOf(index)) return ReadEntry(*p, key, moves + 1, entry_key, row);
-  const host::Zungl::RowList* list = RowListOf(index);
-  return list == nullptr ? EntryAfter::kUnknown : ReadListedRow(*list, key, moves + 1, entry_key, row);
+                           std::string& row, std::optional<host::Row>* parsed) {
+  return IndexEntry(index, key, moves + 1, entry_key, row, parsed);
 }
 
 EntryAfter ListedEntryKey(Db* table, std::string_view key, std::size_t moves, std::string_view& entry_key) {

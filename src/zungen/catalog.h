@@ -233,8 +233,13 @@ bool ListedRowColumns(Db* table, std::string_view key, std::span<const std::stri
 // kept for them, so that no cursor of the index, nor the one the library
 // opens on the primary table at each read of it, is opened for the search.
 // kPastEnd when every entry is below `key`; kUnknown when it cannot tell:
-// the caller's cursor answers.
-EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row);
+// the caller's cursor answers.  `parsed`, when given, receives the row of
+// the record text as zungl.caches.seeks keeps it parsed, when the text was
+// taken from there (a search of the primary table by the row's key that a
+// record set stood on), and is emptied otherwise: the row need not be parsed
+// again.
+EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key, std::string& row,
+                        std::optional<host::Row>* parsed = nullptr);
 // The entry of the dictionary index `index` that a cursor which searched
 // `key` (stood on the first entry not below it) and then moved on `moves`
 // times reads next: `entry_key` its key, `row` the record text of the
@@ -243,8 +248,9 @@ EntryAfter IndexEntryAt(Db* index, std::string_view key, std::string& entry_key,
 // read, and the row by its key from the primary table.  kPastEnd when the
 // index ends first; kUnknown when it cannot tell (not such a table, a read
 // that fails, a row the primary table lacks): the caller's cursor answers.
+// `parsed` as IndexEntryAt fills it.
 EntryAfter IndexEntryAfter(Db* index, std::string_view key, std::size_t moves, std::string& entry_key,
-                           std::string& row);
+                           std::string& row, std::optional<host::Row>* parsed = nullptr);
 // The key of the entry that a cursor of the dictionary table or index
 // `table` which searched `key` and then moved on `moves` times stands on,
 // read from the set's key list or row list of it alone (a view into the

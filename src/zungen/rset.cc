@@ -220,7 +220,7 @@ void ThrowDamaged(Db* bd, int code) {
                            "): build the dictionary tables again");
 }
 
-const std::string* KeptRowOf(const Db* db, std::string_view key) {
+const host::SeekAnswer::Entry* KeptRowOf(const Db* db, std::string_view key) {
   // The store's key, the table's address and then the key, written on the
   // stack: a row's key is short.
   std::array<char, 64> asked;
@@ -231,7 +231,7 @@ const std::string* KeptRowOf(const Db* db, std::string_view key) {
   const auto it = seeks.find(std::string_view(asked.data(), sizeof db + key.size()));
   if (it == seeks.end() || it->second->entries.empty()) return nullptr;
   const host::SeekAnswer::Entry& found = it->second->entries.front();
-  return found.key == key ? &found.data : nullptr;
+  return found.key == key ? &found : nullptr;
 }
 
 host::Row RowOf(std::string_view text) { return ParseRecordText(text); }
@@ -652,7 +652,12 @@ void RSet::SeekKey() {
   // The entry is read into its place in the answer, not moved there.
   host::SeekAnswer found;
   host::SeekAnswer::Entry& entry = found.entries.emplace_back();
-  const EntryAfter read = IndexEntryAt(bdatos, key_, entry.key, entry.data);
+  std::optional<host::Row> parsed;
+  const EntryAfter read = IndexEntryAt(bdatos, key_, entry.key, entry.data, &parsed);
+  if (parsed) {
+    entry.row = std::move(*parsed);
+    entry.parsed = true;
+  }
   if (read != EntryAfter::kRead) found.entries.clear();
   if (read == EntryAfter::kUnknown) {
     Dbt key(key_.data(), static_cast<u_int32_t>(key_.size()));
@@ -710,10 +715,12 @@ void RSet::MoveNext() {
     // the rows of the entries the answer holds: of an index, the entry is
     // read from the index's keys and only its own row is read.
     std::string entry_key, row;
+    std::optional<host::Row> parsed;
     const std::string_view asked = std::string_view(AnswerKey()).substr(sizeof bdatos);
-    switch (IndexEntryAfter(bdatos, asked, at_, entry_key, row)) {
+    switch (IndexEntryAfter(bdatos, asked, at_, entry_key, row, &parsed)) {
       case EntryAfter::kRead:
-        answer->entries.push_back({std::move(entry_key), std::move(row), {}});
+        answer->entries.push_back(
+            {std::move(entry_key), std::move(row), parsed.value_or(host::Row()), parsed.has_value()});
         answer->next_leaves_key = false;
         ++caches.seek_entries;
         ++at_;

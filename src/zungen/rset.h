@@ -233,10 +233,10 @@ class RSet {
   mutable bool cursor_due_ = false;
 };
 
-// The record text of the row of key `key` in the read-only table `db` as
-// zungl.caches.seeks keeps it, from a search of that key that found it; null
-// when none is kept.
-const std::string* KeptRowOf(const Db* db, std::string_view key);
+// The entry of the row of key `key` in the read-only table `db` (its record
+// text, and where that lies in the table's row list) as zungl.caches.seeks
+// keeps it, from a search of that key that found it; null when none is kept.
+const host::SeekAnswer::Entry* KeptRowOf(const Db* db, std::string_view key);
 
 // The row of a record text, as ParseRecordText reads it.  A kept answer
 // (host::SeekAnswer) keeps the row of each of its entries, so that a row read

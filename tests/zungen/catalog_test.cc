@@ -734,7 +734,8 @@ TEST(CatalogTest, AnEntryReadAfterAProbeOfTheIndexIsTheOneASearchStandsOn) {
 TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTable) {
   // The row of an index entry is the one a search of the primary table by
   // the entry's key found, when one did: never the row of another key, nor
-  // the row a search that missed stood on.
+  // the row a search that missed stood on.  Such a row comes with the row
+  // that search parsed, the parse of its text.
   FixtureTables tables({
       {"d_metaflex_IdMetaFlex",
        "{'Veu': 'cantar', 'IdMeta': 1, 'Flexio': 1}\n"
@@ -745,14 +746,15 @@ TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTabl
   const struct {
     std::vector<std::pair<int, int>> searched;  // keys (IdMeta, Flexio) of the primary table searched first
     std::string_view word;                      // then read through the index
+    std::vector<std::size_t> parsed;            // the entries read whose row comes parsed
   } kCases[] = {
-      {{}, "cantar"},
-      {{{1, 1}}, "cantar"},
-      {{{3, 2}}, "cantar"},  // the row of the entry after
-      {{{4, 1}}, "cantar"},  // the row of another word
-      {{{2, 0}}, "Cases"},   // a miss that stood on the row of Cases
-      {{{2, 0}, {2, 1}}, "cantar"},
-      {{{1, 1}, {3, 2}, {4, 1}}, "dormir"},
+      {{}, "cantar", {}},
+      {{{1, 1}}, "cantar", {0}},
+      {{{3, 2}}, "cantar", {1}},  // the row of the entry after
+      {{{4, 1}}, "cantar", {2}},  // the row of another word
+      {{{2, 0}}, "Cases", {}},    // a miss that stood on the row of Cases
+      {{{2, 0}, {2, 1}}, "cantar", {}},
+      {{{1, 1}, {3, 2}, {4, 1}}, "dormir", {0}},
   };
   // Read through the index, then from its key list, then with the rows from
   // the primary table's row list.
@@ -785,12 +787,17 @@ TEST(CatalogTest, AnEntryReadsTheRowOfTheKeyItNamesAfterSearchesOfItsPrimaryTabl
       for (std::size_t at = 0; at <= expected.size(); ++at) {
         SCOPED_TRACE(at);
         std::string entry_key, row;
-        const EntryAfter read = at == 0 ? IndexEntryAt(index, key, entry_key, row)
-                                        : IndexEntryAfter(index, key, at - 1, entry_key, row);
+        std::optional<host::Row> parsed = host::Row{{"Veu", Value("left over")}};
+        const EntryAfter read = at == 0 ? IndexEntryAt(index, key, entry_key, row, &parsed)
+                                        : IndexEntryAfter(index, key, at - 1, entry_key, row, &parsed);
         ASSERT_EQ(at < expected.size() ? EntryAfter::kRead : EntryAfter::kPastEnd, read);
         if (at == expected.size()) break;
         EXPECT_EQ(expected[at].first, entry_key);
         EXPECT_EQ(expected[at].second, row);
+        EXPECT_EQ(std::ranges::count(c.parsed, at) == 1, parsed.has_value());
+        if (parsed) {
+          EXPECT_EQ(ParseRecordText(row), *parsed);
+        }
       }
     }
   }
