@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,13 +85,16 @@ bool ReadKeys(Db* table, host::Caches::TableKeys& keys) {
   } catch (const DbException&) {
     return false;
   }
-  std::vector<char> buffer(64 * 1024);
+  // Left uncleared: the library writes the rows it gives into it, and
+  // clearing it cost more than reading a small table's keys.
+  constexpr std::size_t kBuffer = 64 * 1024;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBuffer);
   bool read = true;
   try {
     for (;;) {
       Dbt key;
-      Dbt data(buffer.data(), static_cast<u_int32_t>(buffer.size()));
-      data.set_ulen(static_cast<u_int32_t>(buffer.size()));
+      Dbt data(buffer.get(), static_cast<u_int32_t>(kBuffer));
+      data.set_ulen(static_cast<u_int32_t>(kBuffer));
       data.set_flags(DB_DBT_USERMEM);
       const int r = cursor->get(&key, &data, DB_NEXT | DB_MULTIPLE_KEY);
       if (r == DB_NOTFOUND) break;
