@@ -1644,12 +1644,14 @@ bool TrRePoner(std::string_view persona, std::string_view pro) {
 
 namespace {
 
-// The Spanish nouns of what flies off the ground, and how far back in the
-// sentence they are looked for.
-constexpr std::string_view kAircraft[] = {"aeronave", "aviones", "avioneta", "avión", "cohete",
-                                          "helicóptero", "nave", "vuelo"};
+// The Spanish nouns of what flies off the ground, and the adjective that
+// names aircraft (los medios aéreos), and how far back in the sentence they
+// are looked for: the subject may stand a clause before (los aviones
+// trabajaron hasta la noche y esta mañana han vuelto a despegar).
+constexpr std::string_view kAircraft[] = {"aeronave", "aviones", "avioneta", "avión", "aérea", "aéreas",
+                                          "aéreo", "aéreos", "cohete", "helicóptero", "nave", "vuelo"};
 static_assert(std::ranges::is_sorted(kAircraft));
-constexpr long kAircraftReach = 6;
+constexpr long kAircraftReach = 20;
 
 bool AircraftBefore() {
   for (long k = -1; k >= -kAircraftReach; --k) {
@@ -1665,10 +1667,12 @@ bool AircraftBefore() {
 
 bool TrReDespegar(std::string_view persona, std::string_view pro) {
   const char digit = PersonDigit(persona);
-  if (!pro.empty() || (digit != '3' && digit != '6') || !AircraftBefore()) return NO;
+  const bool infinitive = digit == 0;  // han vuelto a despegar: han tornat a enlairar-se
+  if (!pro.empty() || (digit != '3' && digit != '6' && !infinitive) || !AircraftBefore()) return NO;
   if (!host::LineEndAfter(0) && TrEsArtDet(zungl.paldic(1)) == SI) return NO;  // despegó la etiqueta
   const std::string form = TrDamePersVb("enlairar", persona);
-  return form.empty() ? NO : WriteVerb(PronounBefore("es", form));
+  if (form.empty()) return NO;
+  return WriteVerb(infinitive ? Joined(form, "se") : PronounBefore("es", form));
 }
 
 // doler is fer mal before its subject, before mucho of the pain, and where

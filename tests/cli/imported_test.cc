@@ -1014,6 +1014,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El avión despegó con retraso."), {U8(u8"L'avió es va enlairar amb retard.")}},
       {"El vuelo despega a las ocho.", {"El vol s'enlaira a les vuit."}},
       {U8(u8"El avión no despegó."), {U8(u8"L'avió no es va enlairar.")}},
+      // an infinitive too, and the subject an adjective of aircraft a clause before
+      {U8(u8"Los aviones han vuelto a despegar."), {U8(u8"Els avions han tornat a enlairar-se.")}},
+      {U8(u8"Los medios aéreos trabajaron toda la tarde y hoy han vuelto a despegar."),
+       {U8(u8"Els mitjans aeris van treballar tota la tarda i avui han tornat a enlairar-se.")}},
       {U8(u8"Despegó la etiqueta."), {"Va desenganxar l'etiqueta."}},
       // sacar of a photograph is fer
       {"Hay que sacar una foto del paisaje.", {"Cal fer una foto del paisatge."}},
