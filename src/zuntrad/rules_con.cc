@@ -3,6 +3,7 @@
 // does not: con solo + infinitive is només + gerund, the relative after con
 // is amb què without the article, con o sin + noun puts "o sense" after the
 // noun, and con + infinitive reads "de".
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -170,9 +171,25 @@ bool WithOrWithout() {
   return SI;
 }
 
+// The Spanish verbs whose complement con + infinitive keeps amb in Catalan
+// (sueño con volver: somio amb tornar; cuento con llegar: compto amb arribar).
+constexpr std::string_view kVerbsOfCon[] = {"conformar", "contar", "soñar"};
+static_assert(std::ranges::is_sorted(kVerbsOfCon));
+
+// The Spanish word before con is a form of one of kVerbsOfCon.
+bool VerbOfConBefore() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (before.empty()) return false;
+  zungen::ByRef verb;
+  if (!TrEsVb(before, verb.a({"", 0, 0, 0, ""}))) return false;
+  return std::ranges::binary_search(kVerbsOfCon, verb.Unpack<5>()[4].TextOr(""));
+}
+
 // con comer, con decirlo -> de menjar, de dir-ho.  A conjugated verb gives NO
 // (and so does a form the verb analysis takes as conjugated even when it could
-// also be an infinitive with pronouns).
+// also be an infinitive with pronouns), and so does the con a verb before it
+// asks for.
 bool OfInfinitive() {
   const std::string next = zungl.paldic(1);
   zungen::ByRef verb;
@@ -184,7 +201,7 @@ bool OfInfinitive() {
     if (!TrEsVbPron(next, with_pronouns.a({""}))) return NO;
     person = with_pronouns.Unpack<1>()[0].TextOr("");
   }
-  if (host::UCase(person) != host::VB_INF) return NO;
+  if (host::UCase(person) != host::VB_INF || VerbOfConBefore()) return NO;
   WriteCurrent("de");
   return SI;
 }

@@ -8837,6 +8837,10 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {"Trabajo para vivir.", "Treballo per viure."},
       // or a preposition before a strong pronoun
       {"Cuento con vosotros.", "Compto amb vosaltres."},
+      // con and an infinitive after a verb that asks for con stays amb
+      {U8(u8"Sueño con volver a casa."), "Somio amb tornar a casa."},
+      {U8(u8"Siempre soñaba con viajar."), "Sempre somiava amb viatjar."},
+      {"Me conformo con aprobar.", "Em conformo amb aprovar."},
       {"Trabajo con ellos.", "Treballo amb ells."},
       // or a noun and a preposition other than de after it
       {U8(u8"Desayuno café con leche."), U8(u8"Esmorzo cafè amb llet.")},
