@@ -957,6 +957,10 @@ bool AgreeWithNoun(long subject) {
       subject = *head;
   }
   if (subject >= 0 || IsSlashEnding(subject) || ComplementedNoun(subject) != 0) return false;
+  // Nor is a noun after a preposition, with no noun before it, a subject:
+  // it opens a phrase of where or how (por un lado es caro: d'una banda és
+  // car, not cara of banda).
+  if (AfterAPreposition(subject)) return false;
   // A plural predicate of two nouns joined by i takes their gender together,
   // which a Spanish adjective of both genders does not tell (la leche y la
   // miel son dulces: la llet i la mel són dolces) and the Spanish nouns'

@@ -1795,6 +1795,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and past a possessive before the complement's noun
       {U8(u8"La nariz de mi madre está rota."), {U8(u8"El nas de la meva mare està trencat.")}},
       {U8(u8"La nariz de su hermano está rota."), {U8(u8"El nas del seu germà està trencat.")}},
+      // a noun after a preposition, with no noun before it, is no subject
+      // (lado of por un lado, banda in Catalan)
+      {"Por un lado es caro.", {U8(u8"D'una banda és car.")}},
+      {"Por otro lado es caro.", {U8(u8"D'altra banda és car.")}},
       // so is that of a second verb after i whose subject the Spanish left out
       {U8(u8"La web no funciona y está caída."), {U8(u8"El web no funciona i està caigut.")}},
       {U8(u8"La web del banco no funciona y está caída."), {U8(u8"El web del banc no funciona i està caigut.")}},
