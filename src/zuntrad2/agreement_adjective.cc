@@ -1098,14 +1098,19 @@ struct SubjectOfAnotherNumber {
 std::optional<SubjectOfAnotherNumber> NounOfAnotherNumber(long subject);
 
 // The noun `noun` places from the cursor stands after an article or a
-// determiner, elided on it or not, or after an article and a possessive
-// (els meus diners): the place of the phrase's first word; nullopt
-// otherwise.
+// determiner, elided on it or not, after an article and a possessive (els
+// meus diners), or after one and an adjective (les antigues postres,
+// l'antic web): the place of the phrase's first word; nullopt otherwise.
 std::optional<long> OpeningOfPhrase(long noun) {
   if (ElidedAt(noun, 'l')) return noun;
   const bool possessive =
       NounInList(noun - 1, kPossessivesAfterArticle) && !host::LineEndAfter(noun - 2);
-  const long article = possessive ? noun - 2 : noun - 1;
+  // A demonstrative the forms also hold as an adjective (aquests) is the
+  // determiner.
+  const bool adjective = !possessive && (ClassAt(noun - 1, host::PART_ADJ) || ClassAt(noun - 1, host::PART_SUBSADJ)) &&
+                         !FormHeldAs(NounAt(noun - 1), kArticlesAndDeterminers) && !host::LineEndAfter(noun - 1);
+  if (adjective && ElidedAt(noun - 1, 'l')) return noun - 1;
+  const long article = possessive || adjective ? noun - 2 : noun - 1;
   if (host::LineEndBetween(article, noun) || !FormHeldAs(NounAt(article), kArticlesAndDeterminers))
     return std::nullopt;
   return article;

@@ -3807,6 +3807,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       {U8(u8"Los postres llegaron fríos."), "Les postres van arribar fredes.\n"},
       {U8(u8"Los postres caseros llegaron fríos."), "Les postres casolanes van arribar fredes.\n"},
       {U8(u8"El postre casero llegó frío."), "Les postres casolanes van arribar fredes.\n"},
+      // or after it, between the article and the noun
+      {U8(u8"El antiguo postre está frío."), "Les antigues postres estan fredes.\n"},
+      {U8(u8"El famoso postre de la abuela llegó frío."), U8(u8"Les famoses postres de l'àvia van arribar fredes.\n")},
       {U8(u8"Las cumbres más altas son blancas."), U8(u8"Els cims més alts són blancs.\n")},  // graded
       {U8(u8"Las cumbres más altas están cubiertas de nieve."), U8(u8"Els cims més alts estan coberts de neu.\n")},
       {U8(u8"Los niños llegaron cansados."), "Els nens van arribar cansats.\n"},
