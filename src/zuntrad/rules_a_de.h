@@ -26,11 +26,11 @@ bool PersonFrom(long first);
 // relative that stands for it is qui.  Reads only.
 bool PersonJustBefore();
 
-// The Spanish word before the cursor's de or del ends a preposition of more
-// than one word (cerca de, delante de, al lado de, a causa de), after which
-// a relative is the article and qual (al lado de la que: al costat de la
-// qual).  Reads only.
-bool CompoundPrepositionBefore();
+// The Spanish word before the de or del `de` places from the cursor ends a
+// preposition of more than one word (cerca de, delante de, al lado de, a
+// causa de), after which a relative is the article and qual (al lado de la
+// que: al costat de la qual).  Reads only.
+bool CompoundPrepositionBefore(long de = 0);
 
 // "a": dropped after a verb of rule class "v1" and before a personal direct
 // object (felicito a Juan -> felicito Juan); the relative after it, with or

@@ -280,17 +280,17 @@ void ContractedArticleAndQual() {
 
 }  // namespace
 
-bool CompoundPrepositionBefore() {
-  if (host::LineEndAfter(-1)) return false;
-  const std::string word = host::LCase(zungen::PalabraOri(-1));
-  long opening = -1;  // the preposition's first word
+bool CompoundPrepositionBefore(long de) {
+  if (host::LineEndAfter(de - 1)) return false;
+  const std::string word = host::LCase(zungen::PalabraOri(de - 1));
+  long opening = de - 1;  // the preposition's first word
   if (!host::InList(word, kAdverbsBeforeDe)) {
-    if (host::LineEndAfter(-2)) return false;
-    const std::string before = host::LCase(zungen::PalabraOri(-2));
+    if (host::LineEndAfter(de - 2)) return false;
+    const std::string before = host::LCase(zungen::PalabraOri(de - 2));
     if (!std::ranges::binary_search(kNounsOfAPreposition, std::pair<std::string_view, std::string_view>(word, before),
                                     {}, [](const NounOfAPreposition& n) { return std::pair(n.noun, n.before); }))
       return false;
-    opening = -2;
+    opening = de - 2;
   }
   // The relative's antecedent, a noun or its adjective, stands before it: a
   // relative of none is the article's (está al lado de la que compraste:

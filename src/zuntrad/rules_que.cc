@@ -10,6 +10,7 @@
 #include "zungen/cursor.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/lookups_tables.h"
+#include "zuntrad/rules_a_de.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/rule_edits.h"
 
@@ -55,9 +56,27 @@ bool ComparisonBefore() {
   return PreferirBefore();
 }
 
+// The Catalan articles, after which que is the relative qual of a
+// preposition of more than one word.
+constexpr std::string_view kArticles[] = {"el", "els", "la", "les"};
+static_assert(std::ranges::is_sorted(kArticles));
+
+// que after an article and de that a set phrase of a preposition wrote
+// (cerca de la que: prop de la; delante del que: davant de el) is qual, in
+// the article's number (prop de la qual, davant del qual); SI when written.
+bool QualAfterCompoundPreposition() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return NO;
+  const std::string article = host::LCase(zungen::Palabra(-1));
+  if (!host::InList(article, kArticles) || !host::EqualIgnoringCase(zungen::Palabra(-2), "de")) return NO;
+  if (!CompoundPrepositionBefore(-2)) return NO;
+  WriteCurrent(article.ends_with('s') ? "quals" : "qual");
+  return SI;
+}
+
 }  // namespace
 
 bool TrReQueInf() {
+  if (QualAfterCompoundPreposition()) return SI;
   if (TrEsVbInf(zungl.paldic(1)) != SI) return NO;
   if (!NounBefore() && !host::InListLowered(zungl.paltext(-1), kQuantities)) return NO;
   if (ComparisonBefore()) return NO;

@@ -3614,6 +3614,10 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {"El edificio al lado del que trabajo.", "L'edifici al costat del qual treballo.\n"},
       {"Los edificios al lado de los que vivo.", "Els edificis al costat dels quals visc.\n"},
       {"La mesa encima de la que estaba.", "La taula damunt de la qual estava.\n"},
+      // so after one that a set phrase translates
+      {"La casa cerca de la que vivo.", "La casa prop de la qual visc.\n"},
+      {U8(u8"El árbol delante del que estaba."), "L'arbre davant del qual estava.\n"},
+      {"Las cajas dentro de las que estaba.", "Les caixes dins de les quals estava.\n"},
       {"Hay quien dice que no.", "Hi ha qui diu que no.\n"},
       {"Los amigos con quienes viajo.", "Els amics amb qui viatjo.\n"},
       // so is the que of con el que, con la que after a person, before a comma too
