@@ -380,6 +380,11 @@ bool AdjectiveAfterClauseWordAsVerb() {
   return FiniteSpanishVerbAt(0);
 }
 
+// The Spanish relatives that head a clause of a person on their own, or
+// after a.
+constexpr std::string_view kRelativesOfAPerson[] = {"quien", "quienes"};
+static_assert(std::ranges::is_sorted(kRelativesOfAPerson));
+
 // The Spanish words before, on the same line, are a noun, que and a verb of
 // the first or second person, which the noun cannot be the subject of: que
 // is the verb's object, the relative clause ends there, and the word, read
@@ -392,14 +397,26 @@ bool VerbAfterObjectRelative() {
   const long que = zungen::PalabraOri(-2).empty() ? -3 : -2;
   for (long k = -1; k >= que - 1; --k)
     if (host::LineEndAfter(k)) return false;
-  if (!host::EqualIgnoringCase(zungen::PalabraOri(que), "que")) return false;
-  const int noun_class = TrPart(host::LCase(zungen::PalabraOri(que - 1)), 0).part;
+  const std::string relative = host::LCase(zungen::PalabraOri(que));
+  if (relative != "que" && !In(kRelativesOfAPerson, relative)) return false;
+  // The relative of a person after a, which Catalan keeps for some verbs
+  // (el fontanero al que llamamos vino: el lampista a qui vam trucar va
+  // venir), follows its noun past the a.
+  long noun_at = que - 1;
+  if (const std::string a = host::LCase(zungen::PalabraOri(noun_at)); a == "a" || a == "al") {
+    if (host::LineEndAfter(noun_at - 1)) return false;
+    --noun_at;
+  } else if (relative != "que") {
+    return false;
+  }
+  const int noun_class = TrPart(host::LCase(zungen::PalabraOri(noun_at)), 0).part;
   // A noun that is an adjective too (amigo, vecino) is the noun after a
   // determiner (un amigo que conocimos), or after the article the Catalan
   // joins to it (el amigo que conocimos: l'amic que vam conèixer).
-  const auto after_determiner = [que] {
-    if (host::LCase(zungen::PalabraEnLista(que - 1)).starts_with("l'")) return true;
-    return !host::LineEndAfter(que - 2) && IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(que - 2)), 0).part);
+  const auto after_determiner = [noun_at] {
+    if (host::LCase(zungen::PalabraEnLista(noun_at)).starts_with("l'")) return true;
+    return !host::LineEndAfter(noun_at - 1) &&
+           IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(noun_at - 1)), 0).part);
   };
   const bool noun = Masked(noun_class, host::PART_SUBS) || (Masked(noun_class, host::PART_SUBSADJ) && after_determiner());
   if (!noun) return false;
@@ -417,8 +434,6 @@ bool VerbAfterObjectRelative() {
 // (el que, la que, lo que), and the relatives that head one on their own.
 constexpr std::string_view kArticlesBeforeQue[] = {"el", "la", "las", "lo", "los"};
 static_assert(std::ranges::is_sorted(kArticlesBeforeQue));
-constexpr std::string_view kRelativesOfAPerson[] = {"quien", "quienes"};
-static_assert(std::ranges::is_sorted(kRelativesOfAPerson));
 // The Spanish adverbs that after such a relative single out the one who
 // does the most or the least.
 constexpr std::string_view kMostOrLeast[] = {"menos", "más"};

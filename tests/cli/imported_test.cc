@@ -3598,6 +3598,9 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"La mujer a la que no llamé."), "La dona a qui no vaig trucar.\n"},
       {U8(u8"La chica a quien llamé."), "La noia a qui vaig trucar.\n"},
       {"El fontanero al que hemos llamado.", "El lampista a qui hem trucat.\n"},
+      // the verb after such a clause is its noun's (vino: va venir, not vi)
+      {"El fontanero al que llamamos vino ayer.", "El lampista a qui vam trucar va venir ahir.\n"},
+      {U8(u8"La chica a quien llamé vino tarde."), "La noia a qui vaig trucar va venir tard.\n"},
       {"El libro al que me refiero.", U8(u8"El llibre a què em refereixo.\n")},
       // After any other preposition, and with no antecedent, quien is qui.
       {U8(u8"Es la mujer con quien se casó."), U8(u8"És la dona amb qui es va casar.\n")},
