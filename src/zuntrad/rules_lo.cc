@@ -277,13 +277,22 @@ bool CompoundTenseAt(long k) {
          std::string(participle.Unpack<5>()[0].TextOr()).starts_with(host::VB_PRT);
 }
 
+// The Spanish word `k` places on is a form of ir, and a and an infinitive
+// follow it: the three are one future (va a ser).
+bool GoingToAt(long k) {
+  if (host::LineEndAfter(k) || host::LineEndAfter(k + 1) || host::LCase(zungen::Palabra(k + 1)) != "a") return false;
+  zungen::ByRef go;
+  if (TrEsVb(host::LCase(zungen::Palabra(k)), go.a({"", 0, 0, 0, ""})) != SI || go.Unpack<5>()[4].TextOr() != "ir")
+    return false;
+  return TrEsVbInf(host::LCase(zungen::Palabra(k + 2))) == SI;
+}
+
 // lo difícil que es -> com es de difícil (the words after "com" are
 // translated by the next steps).  lo mucho que before its verb group is how
 // much, quant, with the verb left where it stands (me habló de lo mucho que
 // había cambiado: em va parlar de quant havia canviat).  lo poco que is the
 // little there is, el poc que, which the next steps write (con lo poco que
-// tenía: amb el poc que tenia), and so is an adjective before a compound
-// tense with no weak pronoun before it.
+// tenía: amb el poc que tenia).
 bool LoAdjectiveQue(const Facts& f, Replacement& r) {
   if (!f.eslo || zungl.paldic(1) == "poco") return NO;
   const bool much = zungl.paldic(1) == "mucho";
@@ -309,14 +318,15 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
       SetRun(2, 3, "quant");
       return SI;
     }
-    // A compound tense after a weak pronoun goes whole before de (lo
-    // difícil que me ha resultado: com m'ha resultat de difícil); one
-    // that opens the group is left to the next steps, which read its
-    // auxiliary alone after com as the haber of there being.
+    // A compound tense goes whole before de (lo difícil que me ha
+    // resultado: com m'ha resultat de difícil; lo difícil que ha sido: com
+    // ha estat de difícil), and so does a future with ir a (lo difícil que
+    // va a ser: com serà de difícil).
     int last = first_verb + g.verbs - 1;
     if (CompoundTenseAt(last)) {
-      if (g.pronouns == 0) return NO;
       ++last;
+    } else if (GoingToAt(last)) {
+      last += 2;  // lo difícil que va a ser: com serà de difícil
     }
     std::string corr = "com";
     for (int k = 3; k <= last; ++k) corr += " " + zungen::Palabra(k);

@@ -173,6 +173,10 @@ Replacement Choose(std::string_view pvb) {
     return {0, 1, zungl.paltext(0) + "-hi"};
   }
 
+  // com ha estat de difícil: a participle between com and de, before the
+  // adjective whose degree com asks, makes haver the auxiliary, whatever
+  // Spanish word the participle stands on.
+  if (zungl.paldic(-1) == "com" && zungl.paldic(2) == "de" && TargetParticiple(zungl.paldic(1))) return {};
   // ha gent -> hi ha gent
   if (host::InList(dic, kFiniteForms) && zungl.paldic(-1) != "hi" && NoDeAfter() &&
       !host::InList(zungl.paldic(-1), kObjectsOfHaver) &&

@@ -4181,6 +4181,10 @@ TEST(ImportedTablesTest, TheReflexiveOfCaureAndLoBeforeAnAdjective) {
       // a weak pronoun after que, before one verb form or a compound tense
       {U8(u8"No sabes lo difícil que te resultará."), U8(u8"No saps com et resultarà de difícil.\n")},
       {U8(u8"No sabes lo difícil que me ha resultado."), U8(u8"No saps com m'ha resultat de difícil.\n")},
+      // a compound tense with no pronoun, and a future with ir a, go whole before de too
+      {U8(u8"No sabes lo difícil que ha sido."), U8(u8"No saps com ha estat de difícil.\n")},
+      {U8(u8"No sabes lo cansado que he estado."), U8(u8"No saps com he estat de cansat.\n")},
+      {U8(u8"No sabes lo difícil que va a ser."), U8(u8"No saps com serà de difícil.\n")},
       {"Ya sabes lo mucho que me gusta.", "Ja saps quant m'agrada.\n"},
       // lo mucho que is how much, quant, the verb left in its place
       {U8(u8"Me habló de lo mucho que había cambiado su vida."),
