@@ -218,6 +218,14 @@ bool PastTimeAt(long k, bool catalan) {
                                       std::string_view(word));
   const auto& past = catalan ? kCatalanPast : kSpanishPast;
   if (std::ranges::find(past, std::string_view(word)) == std::end(past)) return false;
+  // pasado before its noun: el pasado lunes, la pasada primavera, el pasado
+  // fin de semana (el passat cap de setmana).
+  const std::string after = WordAt(k + 1);
+  if (catalan ? std::ranges::binary_search(kCatalanTimes, std::string_view(after))
+              : std::ranges::binary_search(kSpanishTimes, std::string_view(after)))
+    return true;
+  if (after == (catalan ? "cap" : "fin") && WordAt(k + 2) == "de" && WordAt(k + 3) == (catalan ? "setmana" : "semana"))
+    return true;
   std::string noun = WordAt(k - 1);
   // An elided article written against the noun (l'any passat).
   if (const std::size_t apostrophe = noun.rfind('\''); apostrophe != std::string::npos) noun.erase(0, apostrophe + 1);

@@ -5734,6 +5734,11 @@ TEST(ImportedTablesTest, AnAmbiguousFirstPersonPluralFollowsItsSentencesTense) {
       {U8(u8"El sábado pasado salimos temprano."), "Dissabte passat vam sortir d'hora."},
       {U8(u8"Salimos temprano la semana pasada."), "Vam sortir d'hora la setmana passada."},
       {U8(u8"El año pasado viajamos a Roma."), "L'any passat vam viatjar a Roma."},
+      // pasado before its noun too
+      {"Salimos el pasado fin de semana.", "Vam sortir el passat cap de setmana."},
+      {"Los paquetes que recibimos el pasado lunes.", "Els paquets que vam rebre dilluns passat."},
+      {"El pasado verano viajamos a Roma.", "El passat estiu vam viatjar a Roma."},
+      {"El pasado fin de semana salimos.", "El passat cap de setmana vam sortir."},
       {"Anoche cenamos en casa.", "Anit vam sopar a casa."},
       // A span after hace, or a year after en or año, dates the story too,
       // before the verb or after it.
