@@ -3586,6 +3586,8 @@ TEST(ImportedTablesTest, ARelativeOfAPersonsDirectObjectIsQue) {
       {U8(u8"El hombre al que conocí."), U8(u8"L'home que vaig conèixer.\n")},
       {"Las personas a las que ayudamos.", "Les persones que ajudem.\n"},
       {U8(u8"Es una mujer mayor a la que ayudé."), U8(u8"És una dona gran que vaig ajudar.\n")},  // an adjective between
+      {U8(u8"Es un compañero al que aprecio mucho."), U8(u8"És un company que aprecio molt.\n")},
+      {"Una amiga a la que adoro.", "Una amiga que adoro.\n"},
       {U8(u8"Los amigos a los que escribí."), "Els amics a qui vaig escriure.\n"},
       {U8(u8"La mujer a la que le escribí."), "La dona a qui li vaig escriure.\n"},  // the dative pronoun
       // a person before the complement of a noun through de
