@@ -110,6 +110,26 @@ bool IsLetterChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
 }
 
+// A line of dialogue opens with a hyphen, alone or glued to a word in
+// capitals (- ¿Vienes?, -¿Vienes?, -Vale): `word` is the line's first word.
+bool OpensDialogue(std::string_view word) {
+  if (word == "-") return true;
+  return word.size() >= 3 && word[0] == '-' && IsLetterChar(word[1]) && host::LCaseChar(word[1]) != word[1] &&
+         IsLetterChar(word[2]) && host::LCaseChar(word[2]) == word[2];
+}
+
+// In a line of dialogue a hyphen glued to the word after it opens the turn
+// or the narrator's words (-Vale -le dijo-.), not an option of a program (ls
+// -le): `word` follows a blank or opens the line.
+bool GluedDialogueHyphen(std::string_view word) {
+  return word.size() >= 3 && word[0] == '-' && IsLetterChar(word[1]) && IsLetterChar(word[2]);
+}
+
+// The en dash, as which the word list reads the hyphens of a line of
+// dialogue that open a turn or the narrator's words, alone or glued: the
+// rules know the dashes of dialogue, and the hyphen is written back.
+constexpr std::string_view kEnDash = "\x96";
+
 // `first`, the gap and `second` are a word divided at a line end: a word
 // ending in a letter and a hyphen, a gap that breaks the line, and a word
 // that goes on in lower case.
@@ -255,17 +275,41 @@ void Document::Load(host::Text8 text) {
         w.composed.push_back({m.at - start, m.size == 1 ? text_[to_text(m.at)] : '\0', kept_[m.run], m.size});
     }
   };
+  bool dialogue = false;     // the line of the word is one of dialogue
+  std::size_t last_end = 0;  // in the text, the end of the word before
   for (zuntx::ScanBounds r = zuntx::PalabraSigBounds(1, 0); r.word; r = zuntx::PalabraSigBounds(r.pi, 0)) {
     const auto start = static_cast<std::size_t>(r.pi - 2);  // in `view`
     const auto end = static_cast<std::size_t>(r.pf - 1);
     std::size_t piece = start;
-    for (std::size_t i = start; i < end; ++i) {
+    const std::size_t from = to_text(start);
+    const std::string_view word(tx.data() + start, end - start);
+    const std::string_view gap_before = std::string_view(text_).substr(last_end, from - last_end);
+    const bool first = words_.empty() || gap_before.find_first_of("\n\r") != std::string_view::npos;
+    if (first) dialogue = OpensDialogue(word);
+    last_end = to_text(end);
+    auto add_dash = [&](std::size_t at) {
+      add_word(at, 1);
+      words_.back().read = kEnDash;
+      words_.back().dialogue_hyphen = true;
+    };
+    if (dialogue && (word == "-" || ((first || tx[start - 1] == ' ') && GluedDialogueHyphen(word)))) {
+      add_dash(start);
+      piece = start + 1;
+    }
+    // The hyphen glued to the word before it that closes the narrator's
+    // words (-dijo él-.), but not one that divides a word at a line end.
+    const std::size_t after = to_text(end);
+    const bool closing = dialogue && end - piece >= 2 && tx[end - 1] == '-' && IsLetterChar(tx[end - 2]) &&
+                         after < text_.size() && text_[after] != '\n' && text_[after] != '\r';
+    const std::size_t stop = closing ? end - 1 : end;
+    for (std::size_t i = piece; i < stop; ++i) {
       if (tx[i] != host::kKept) continue;
       if (i > piece) add_word(piece, i - piece);
       add_word(i, 1);
       piece = i + 1;
     }
-    if (end > piece) add_word(piece, end - piece);
+    if (stop > piece) add_word(piece, stop - piece);
+    if (closing) add_dash(stop);
   }
   host::txDOC = std::move(view);
 
@@ -555,7 +599,7 @@ host::Text8 Document::Render() const {
         out.text += gaps_[static_cast<std::size_t>(k)];
         continue;
       }
-      if (c == '-') {
+      if (c == '-' || (source != nullptr && source->dialogue_hyphen && r.paltext == kEnDash)) {
         append_hyphen();
         continue;
       }

@@ -83,6 +83,7 @@ class Document {
     int kept = -1;          // the kept run of a host::kKept word
     std::string apostrophes;  // the form (' or ’) of each apostrophe inside it, in order
     bool joined = false;    // divided at a line end: one word with the next
+    bool dialogue_hyphen = false;  // a hyphen of a line of dialogue, read as the en dash
     int first_run = 0;      // the kept runs before it
     std::vector<std::string> hyphens;  // its hyphens as written, in order: "-" or a Unicode one
     std::string read;       // as the word list reads it

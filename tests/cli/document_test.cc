@@ -79,6 +79,14 @@ TEST(DocumentTest, WordsAreCutAsTheScannerCutsThem) {
       // The l with a middle dot is the l and the dot of l·l.
       {u8"coŀlegi, COĿLEGI", {"col·legi", ",", "COL·LEGI"}},
       {u8"1ª vegada, 3,5 %", {"1", "ª", "vegada", ",", "3", ",", "5", "%"}},
+      // In a line of dialogue a hyphen that opens or closes a turn or the
+      // narrator's words is a word of its own, read as the en dash; the next
+      // line not opened so keeps its hyphens in their words (ls -le) and
+      // alone (a - b).
+      {u8"-Vale -le dijo él-. Ven.", {"\x96", "Vale", "\x96", "le", "dijo", "él", "\x96", ".", "Ven", "."}},
+      {u8"-¿Qué? -dijo.", {"\x96", "¿", "Qué", "?", "\x96", "dijo", "."}},
+      {u8"- Sí - dijo.\nUsa ls -le - o -v.",
+       {"\x96", "Sí", "\x96", "dijo", ".", "Usa", "ls", "-le", "-", "o", "-v", "."}},
       {u8"  \n ", {}},
   };
   Document doc;

@@ -1186,6 +1186,13 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"–Oye, ¿vienes?"), {U8(u8"–Escolta, véns?")}},  // after an en dash of dialogue too
       {U8(u8"—Vale —contestó."), {U8(u8"—D'acord —va contestar.")}},  // alone before the narrator's dash
       {U8(u8"– Vale – le dijo."), {U8(u8"– D'acord – li va dir.")}},
+      // the hyphens of a line of dialogue are its dashes, alone or glued to a
+      // word, and go back as written
+      {U8(u8"- Vale - le dijo."), {U8(u8"- D'acord - li va dir.")}},
+      {U8(u8"-Vale -dijo él-. Vamos."), {U8(u8"-D'acord -va dir ell-. Anem.")}},
+      {U8(u8"-¿Qué quieres? -le preguntó su madre."), {U8(u8"-Què vols? -li va preguntar la seva mare.")}},
+      {U8(u8"-No -me contestó-, no quiero."), {U8(u8"-No -em va contestar-, no vull.")}},
+      {U8(u8"- Ven aquí - les gritó."), {U8(u8"- Vine aquí - els va cridar.")}},
       {U8(u8"Oigan, señores."), {"Escoltin, senyors."}},
       {"Oiga.", {"Escolti."}},  // alone before a full stop too
       {"Ella no oye.", {"Ella no hi sent."}},
