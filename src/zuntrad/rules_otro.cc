@@ -12,9 +12,11 @@
 #include "zuncorr/window.h"
 #include "zungen/cursor.h"
 #include "zuntrad/bindings.h"
+#include "zuntrad/lists.h"
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_partitive.h"
+#include "zuntrad/rules_titles.h"
 
 namespace zuntrad {
 namespace {
@@ -73,7 +75,44 @@ std::string TheOtherSide(std::string_view word) {
   return "";
 }
 
+// The word before otros or otras makes it part of the noun phrase it
+// opens: an article, a determiner or a possessive (los otros dos, estos
+// otros tres, mis otras dos hermanas), which Catalan keeps in front (els
+// altres dos, les meves altres dues germanes).  The Spanish word is that
+// of the Catalan words before, the article of a possessive being one the
+// translation added.
+bool DeterminesTheOthers() {
+  long k = -1;
+  if (zungen::PalabraOri(k).empty() && !zungen::Palabra(k).empty()) --k;
+  const std::string source = host::LCase(zungen::PalabraOri(k));
+  if (host::InList(source, kSpanishPossessives)) return true;
+  const int part = LowClass(TrPart(source, 0));
+  return part == host::PART_ART || part == host::PART_DET;
+}
+
 }  // namespace
+
+bool TrReOtros() {
+  // Before a number with no determiner the others are some more of them:
+  // the Catalan says so with the indefinite article (otros veinte minutos:
+  // uns altres vint minuts; otras tres personas: unes altres tres
+  // persones), not with altres alone.
+  const bool masculine = host::LCase(zungl.paltext(0)) == "otros";
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next.empty() || host::LineEndAfter(0) || !IsSpanishNumeral(next)) return NO;
+  if (!host::LineEndAfter(-1) && DeterminesTheOthers()) return NO;
+  if (host::EqualIgnoringCase(zungl.paltext(-1), "de") && !host::LineEndAfter(-1)) {
+    zungen::DamePalabra(-1);  // de and the article elided (d'unes altres dues)
+    zuncorr::CoInfCompl();
+    WriteCurrent(masculine ? "d'uns" : "d'unes");
+    zungen::DamePalabra(1);
+    zuncorr::CoInfCompl();
+    WriteCurrent("altres");
+    return SI;
+  }
+  WriteCurrent(masculine ? "uns altres" : "unes altres");
+  return SI;
+}
 
 bool TrReOtro() {
   const bool left_out = PutPartitiveEn();  // tengo que comprar otro: n'he de comprar un altre

@@ -12,5 +12,9 @@ namespace zuntrad {
 // altra", in its letter case, and SI; otherwise the doubtful-word rule's
 // choice, NO when that rule gives none.
 bool TrReOtro();
+// The current word "otros" or "otras" before a numeral, with no article or
+// determiner before it: "uns altres" or "unes altres" (d'uns, d'unes after
+// de), in its letter case, and SI; NO otherwise.
+bool TrReOtros();
 
 }  // namespace zuntrad

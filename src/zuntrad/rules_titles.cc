@@ -89,9 +89,13 @@ constexpr std::string_view kHours[] = {"cinco", "cuatro", "diez", "doce", "nueve
                                        "once",  "seis",   "siete", "tres", "una"};
 static_assert(std::ranges::is_sorted(kHours));
 
+}  // namespace
+
 bool IsSpanishNumeral(std::string_view word) {
   return host::IsNumeric(word) || TrPart(word, 0).part == host::PART_DETQUAN;
 }
+
+namespace {
 
 // The inflection of the Spanish noun the numeral at the cursor counts: the
 // next word, the word after a second numeral joined to this one (dos o tres

@@ -3,6 +3,8 @@
 // it fits, writes the Catalan form of the word at the cursor itself.
 #pragma once
 
+#include <string_view>
+
 namespace zuntrad {
 
 // "doña": "la senyora" before a proper noun (the cursor ends on "senyora"),
@@ -20,6 +22,8 @@ bool TrReDos();
 // "propio", "propia" before a proper noun -> "mateix", "mateixa"; NO
 // otherwise.
 bool TrRePropio();
+// The Spanish word, in small letters, is a numeral or a figure (veinte, 20).
+bool IsSpanishNumeral(std::string_view word);
 // "vd" followed by "." -> "vostè" (vosté without the open-accent option),
 // with a capital at the start of a sentence; the point goes.  NO without
 // the point.

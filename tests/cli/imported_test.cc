@@ -2207,6 +2207,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {"Y encima, no llevaba paraguas.", U8(u8"I a més, no portava paraigua.\n")},
       {U8(u8"Encima de la mesa, hay un libro."), U8(u8"Damunt de la taula, hi ha un llibre.\n")},
       {U8(u8"Lo puso encima, junto al otro."), U8(u8"El va posar damunt, al costat de l'altre.\n")},
+      // otros before a number with no determiner: some more, uns altres
+      {"Hay que esperar otros veinte minutos.", "Cal esperar uns altres vint minuts.\n"},
+      {"La casa de otros dos vecinos.", U8(u8"La casa d'uns altres dos veïns.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},
       // andando after a verb of going says the way: on foot

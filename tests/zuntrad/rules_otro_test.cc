@@ -45,6 +45,28 @@ TEST_F(OtroRuleTest, OtroAfterAPrepositionTakesTheIndefiniteArticle) {
   }
 }
 
+// otros, otras before a number with no determiner before them: some more
+// of them, with the indefinite article; after de, elided.
+TEST_F(OtroRuleTest, OtrosBeforeANumberTakeTheIndefiniteArticle) {
+  const struct {
+    std::string_view text, want;
+    bool applied;
+  } kCases[] = {
+      {"[otros] 2 libros", "uns [altres] 2 libros", SI},
+      {"[Otras] 20 horas", "Unes [altres] 20 horas", SI},
+      {"a [otros] 3", "a uns [altres] 3", SI},
+      {"de [otras] 3 casas", "d'unes [altres] 3 casas", SI},
+      {"los [otros] 2", "los [otros] 2", NO},         // an article: els altres dos
+      {"[otros] libros", "[otros] libros", NO},       // no number: altres llibres
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    Load(c.text);
+    EXPECT_EQ(c.applied, TrReOtros());
+    EXPECT_EQ(c.want, host_.Render(true));
+  }
+}
+
 // cap of ningún takes no article before altre; cap of hacia is a
 // preposition like the others.
 TEST_F(OtroRuleTest, OtroAfterCapOfNingunTakesNoArticle) {
