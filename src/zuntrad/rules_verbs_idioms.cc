@@ -1579,8 +1579,32 @@ bool TrReCaber(std::string_view persona, std::string_view pro) {
   return form.empty() ? NO : WriteVerb("hi " + form);
 }
 
+namespace {
+
+// The Spanish weak pronoun `source` stands for a person other than the
+// subject of the verb of person code `persona`: le, les, or me, te, nos, os
+// of another person than the verb's (me pegaron; not me pegué, of oneself).
+bool OtherPerson(std::string_view source, std::string_view persona) {
+  if (!InWords(source, kSpanishPersonPronouns)) return false;
+  if (source == "le" || source == "les") return true;
+  const std::size_t digit = persona.find_last_of("123456");
+  return digit == std::string_view::npos || persona[digit] != PronounPerson(source);
+}
+
+}  // namespace
+
 bool TrRePegar(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || (zungl.paldic(1) != "a" && zungl.paldic(1) != "al")) return NO;
+  if (!pro.empty()) return NO;
+  if (zungl.paldic(1) == "a" || zungl.paldic(1) == "al") return WriteVerb(ConjugateCandidate("pegar", persona, ""));
+  // A person as its object, a weak pronoun before the verb, its auxiliary
+  // or its periphrasis, is one hit: pegar (le pegó: li va pegar; me
+  // pegaron: em van pegar; no le pegues: no li peguis; te voy a pegar: et
+  // pegaré), not the enganxar of what is stuck on.
+  const long before_infinitive = PronounBeforeTheInfinitive(persona);  // te voy a pegar
+  const long at = before_infinitive != 0 ? before_infinitive : -1 - AuxiliaryBefore(persona);
+  if (host::LineEndBetween(at, 0) || !IsWeakPronounBefore(WordAt(at)) ||
+      !OtherPerson(host::LCase(zungen::PalabraOri(at)), persona))
+    return NO;
   return WriteVerb(ConjugateCandidate("pegar", persona, ""));
 }
 

@@ -69,8 +69,9 @@ bool TrReAnda();
 // una agulla; Aquí no cabe nadie más: Aquí no hi cap ningú més).
 bool TrReCaber(std::string_view persona, std::string_view pro);
 
-// pegar a, pegar al: "pegar" (le pega a su hermano: li pega al seu germà);
-// not for a verb with enclitic pronouns.
+// pegar a, pegar al, and pegar after a weak pronoun of a person other
+// than its subject: "pegar" (le pega a su hermano: li pega al seu germà; me
+// pegaron: em van pegar); not for a verb with enclitic pronouns.
 bool TrRePegar(std::string_view persona, std::string_view pro);
 
 // estorbar, central forms: the form of "fer" and "nosa" (me estorba: em fa

@@ -2209,6 +2209,9 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Lo puso encima, junto al otro."), U8(u8"El va posar damunt, al costat de l'altre.\n")},
       // otros before a number with no determiner: some more, uns altres
       {"Hay que esperar otros veinte minutos.", "Cal esperar uns altres vint minuts.\n"},
+      // pegar after a weak pronoun of a person hits: pegar, not enganxar
+      {U8(u8"Le pegué con todas mis fuerzas."), "Li vaig pegar amb totes les meves forces.\n"},
+      {"Te voy a pegar.", U8(u8"Et pegaré.\n")},
       {"La casa de otros dos vecinos.", U8(u8"La casa d'uns altres dos veïns.\n")},
       // the nut a bolt screws into
       {"Afloje la tuerca con una llave fija.", "Afluixi la femella amb una clau fixa.\n"},

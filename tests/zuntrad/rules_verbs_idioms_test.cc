@@ -143,6 +143,11 @@ TEST_F(VerbIdiomsTest, TheCursorEndsOnTheLastWordWritten) {
       {"[contarlo]", TrReContar, "INF", "lo", "[contarlo]", NO},
       {"[pega] al", TrRePegar, "PRI3", "", "[pega] al", SI},
       {"[pegarle] a", TrRePegar, "INF", "le", "[pegarle] a", NO},
+      // a weak pronoun of another person before it, the verb's or its
+      // auxiliary's: the one hit (not one of the subject itself, me pegué)
+      {"le [pega]", TrRePegar, "PRI3", "", "le [pega]", SI},
+      {"me [pegaron]", TrRePegar, "PPS6", "", "me van [pegar]", SI},
+      {"le ha [pegado]", TrRePegar, "PART1", "", "le ha [pegat]", SI},
       {"[Estorba] mucho", TrReEstorbar, "PRI3", "", "Fa [nosa] mucho", SI},
       {"[estorba]", TrReEstorbar, "PPS6", "", "[estorba]", NO},            // fer has no such form
       {"[torcer] el pie", TrReTorcer, "INF", "blorft", "[torcer] el pie", NO},  // no pronoun read
