@@ -208,11 +208,17 @@ constexpr CuteForm kCuteForms[] = {
 };
 static_assert(std::ranges::is_sorted(kCuteForms, {}, &CuteForm::spanish));
 
-// The words after which rico, rica are the taste of food, bo, bona: estar
-// and, between it and the adjective, the adverbs of degree and time (la
-// sopa está rica: la sopa és bona; al día siguiente está todavía más rica:
-// l'endemà és encara més bona); with ser it is wealth (es rico: és ric).
-constexpr std::string_view kVerbsOfTaste[] = {"estar"};
+// The words after which rico, rica are the taste of food, bo, bona: estar,
+// and quedar and salir of a dish as it turns out, and, between the verb
+// and the adjective, the adverbs of degree and time (la sopa está rica: la
+// sopa és bona; al día siguiente está todavía más rica: l'endemà és encara
+// més bona; queda muy rico con chocolate: queda molt bo amb xocolata; te
+// saldrá riquísimo: et sortirà boníssim); with ser it is wealth (es rico:
+// és ric).  quedarse rico is becoming wealthy (se quedó rico: es va quedar
+// ric).
+constexpr std::string_view kVerbsOfTaste[] = {"estar", "quedar", "salir"};
+constexpr std::string_view kQuedar[] = {"quedar"};
+static_assert(std::ranges::is_sorted(kVerbsOfTaste));
 constexpr std::string_view kAdverbsBeforeTasty[] = {"aún", "bastante", "muy", "más", "todavía"};
 static_assert(std::ranges::is_sorted(kAdverbsBeforeTasty));
 constexpr CuteForm kTastyForms[] = {
@@ -264,6 +270,13 @@ bool TrReRico() {
          host::InListLowered(zungen::PalabraOri(at), kAdverbsBeforeTasty))
     --at;
   if (!SpanishVerbAt(at, kVerbsOfTaste)) return NO;
+  if (SpanishVerbAt(at, kQuedar)) {
+    long pronoun = at - 1;  // past the va of a past the translation put in
+    while (pronoun > at - 3 && zungen::PalabraOri(pronoun).empty() && !zungen::Palabra(pronoun).empty()) --pronoun;
+    if (host::EqualIgnoringCase(zungen::PalabraOri(pronoun), "se") ||
+        host::LCase(zungen::PalabraOri(at)).ends_with("se"))
+      return NO;
+  }
   WriteCurrent(form->catalan);
   return SI;
 }

@@ -904,6 +904,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La tortilla está muy rica."), {U8(u8"La truita està molt bona.")}},
       {U8(u8"Al día siguiente está todavía más rica."), {U8(u8"està encara més bona.")}},
       {U8(u8"El pastel está riquísimo."), {U8(u8"està boníssim.")}},
+      {U8(u8"También queda muy rico con chocolate."), {U8(u8"També queda molt bo amb xocolata.")}},
+      {U8(u8"Te saldrá riquísimo."), {U8(u8"Et sortirà boníssim.")}},
       {U8(u8"Es un hombre muy rico."), {U8(u8"És un home molt ric.")}},
       {U8(u8"Un hombre riquísimo."), {U8(u8"Un home riquíssim.")}},
       // templado of water, a drink or a dish is lukewarm, tebi
