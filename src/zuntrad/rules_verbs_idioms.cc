@@ -30,6 +30,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_a_de.h"
+#include "zuntrad/rules_titles.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_choice.h"
 #include "zuntrad/verb_predicates.h"
@@ -1617,6 +1618,34 @@ bool TrReEstorbar(std::string_view persona, std::string_view pro) {
 bool TrReCerrar(std::string_view persona) {
   if (zungl.modalitat != "c" || zungl.paldic(1) != "los" || zungl.paldic(2) != "ojos") return NO;
   return WriteVerb(TrDamePersVb("aclucar", persona));
+}
+
+namespace {
+
+// The Spanish words that may stand between alcanzar and the figure or the
+// level it reaches: the articles and the words of about and more (alcanzó
+// los 40 grados, unos 300 metros, más de cien, un metro, una velocidad).
+constexpr std::string_view kBeforeTheFigure[] = {"casi", "de", "el", "la", "las", "los",
+                                                 "más",  "un", "una", "unas", "unos"};
+// The Spanish nouns of a level or a measure reached (alcanzó un metro de
+// altura, la velocidad máxima, el récord).
+constexpr std::string_view kLevelsReached[] = {"altura", "cifra", "grado",  "kilómetro",   "metro",    "máximo",
+                                               "mínimo", "nivel", "récord", "temperatura", "velocidad"};
+static_assert(std::ranges::is_sorted(kBeforeTheFigure) && std::ranges::is_sorted(kLevelsReached));
+// How many of them may stand there (más de, casi los).
+constexpr long kBeforeTheFigureReach = 2;
+
+}  // namespace
+
+bool TrReAlcanzar(std::string_view persona, std::string_view pro) {
+  for (long at = 1; at <= kBeforeTheFigureReach + 1; ++at) {
+    if (host::LineEndAfter(at - 1)) return NO;
+    const std::string word = host::LCase(zungen::PalabraOri(at));
+    if (IsSpanishNumeral(word) || (at > 1 && InWords(word, kLevelsReached)))
+      return WriteVerb(FormWithPronoun("assolir", persona, pro));
+    if (!InWords(word, kBeforeTheFigure)) return NO;
+  }
+  return NO;
 }
 
 bool TrReTorcer(std::string_view persona, std::string_view pro) {

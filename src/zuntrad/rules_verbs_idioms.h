@@ -84,6 +84,12 @@ bool TrReCerrar(std::string_view persona);
 
 // torcer el pie: "girar" (se torció el pie: es va girar el peu).
 bool TrReTorcer(std::string_view persona, std::string_view pro);
+// alcanzar before a figure, with an article or más de between or not, is
+// reaching a level: "assolir" (las temperaturas alcanzarán los 40 grados:
+// les temperatures assoliran els 40 graus; el agua alcanzó un metro: l'aigua
+// va assolir un metre); the dictionary's aconseguir elsewhere (alcanzó su
+// objetivo).
+bool TrReAlcanzar(std::string_view persona, std::string_view pro);
 
 // despegar of an aircraft named before it in its sentence, with no object
 // after it, takes off: enlairar-se, the pronoun before the verb (el avión

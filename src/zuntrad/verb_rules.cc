@@ -41,6 +41,7 @@ constexpr VerbRule kVerbRules[] = {
     {"acordar", TrReAcordar},
     {"acostar", TrReAcostar},
     {"agitar", LabelRule<"agitar">},
+    {"alcanzar", TrReAlcanzar},
     {"almacenar", LabelRule<"almacenar">},
     {"aplicar", LabelRule<"aplicar">},
     {"apoyar", TrReApoyar},

@@ -370,6 +370,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Para no tener que repetirlo.", {"Per no haver de repetir-ho.\n"}},
       {"Tener que salir es aburrido.", {"Haver de sortir"}},
       {"Puede tener que ver con el tiempo.", {"Pot tenir a veure amb el temps.\n"}},
+      // alcanzar before a figure or a level reached is assolir
+      {U8(u8"Las temperaturas alcanzarán los 40 grados."), {"Les temperatures assoliran els 40 graus.\n"}},
+      {U8(u8"El agua alcanzó un metro de altura."), {"L'aigua va assolir un metre d'altura.\n"}},
+      {"Ha alcanzado casi los 2.000 euros.", {U8(u8"Ha assolit gairebé els 2.000 euros.\n")}},
       {"No quiero tener problemas.", {"No vull tenir problemes.\n"}},
       // tener with how much care before cuidado is anar amb and the amount
       // before compte; the "de" of haver de elides before anar
