@@ -20,6 +20,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zuntrad/prompt.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/verb_predicates.h"
 
 namespace zuntrad {
 
@@ -780,11 +781,26 @@ bool DreamsOf() {
   return before.size() == 1 && std::ispunct(static_cast<unsigned char>(before[0])) != 0 && before != ",";
 }
 
+// sueño with no determiner, right after a verb or de, is the need to sleep
+// or sleep itself: son (me entró sueño: em va entrar son; muerto de sueño:
+// mort de son; horas de sueño: hores de son), not the dream somni.
+bool SleepWithoutDeterminer() {
+  if (host::LineEndAfter(-1)) return false;
+  const std::string source = host::LCase(zungen::PalabraOri(-1));
+  if (source == "de") return true;
+  zungen::ByRef reading;
+  return !source.empty() && TrEsVb(source, reading.a({"", 0, 0, 0, ""}));
+}
+
 }  // namespace
 
 bool TrReSueno() {
   if (DreamsOf()) {
     WriteCurrent(zungl.modalitat == "c" ? "somio" : "somie");
+    return SI;
+  }
+  if (SleepWithoutDeterminer()) {
+    WriteCurrent("son");
     return SI;
   }
   return ChooseSense(kSueno);

@@ -8873,6 +8873,9 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {U8(u8"Dice que sueño demasiado."), "Diu que somio massa."},
       {U8(u8"Yo sueño mucho."), "Jo somio molt."},
       {U8(u8"Tengo sueño."), "Tinc son."},
+      // sueño with no determiner after a verb or de is sleep, son
+      {U8(u8"A mitad de la película me entró sueño."), U8(u8"A meitat de la pel·lícula em va entrar son.")},
+      {U8(u8"Me muero de sueño."), "Em moro de son."},
       // a first person opening the sentence before a preposition and an
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},
