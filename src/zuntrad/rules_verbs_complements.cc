@@ -212,6 +212,11 @@ bool TrReExceder(std::string_view persona, std::string_view) {
 bool TrReEstar(std::string_view persona, std::string_view pro) {
   StartVerbIdiom();
   const CivilState* state = FindSorted(kCivilStates, zungl.paldic(1), &CivilState::spanish);
+  // muerto de and what one feels is no death but its height: estar keeps
+  // (estoy muerto de sueño: estic mort de son; está muerta de miedo: està
+  // morta de por).
+  if (state != nullptr && state->spanish.starts_with("muert") && zungl.paldic(2) == "de" && !host::LineEndAfter(1))
+    state = nullptr;
   if (state == nullptr) {
     // Only the verb changes; the words after it are translated next.
     if (NotThere(persona, pro) || (EstarOfItsOwn(persona, pro) && AnswersAQuestionOfPlace(0, 0)))

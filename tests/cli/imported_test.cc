@@ -8876,6 +8876,7 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       // sueño with no determiner after a verb or de is sleep, son
       {U8(u8"A mitad de la película me entró sueño."), U8(u8"A meitat de la pel·lícula em va entrar son.")},
       {U8(u8"Me muero de sueño."), "Em moro de son."},
+      {U8(u8"Estoy muerto de sueño."), "Estic mort de son."},
       // a first person opening the sentence before a preposition and an
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},

@@ -55,6 +55,7 @@ TEST_F(VerbComplementRulesTest, TheVerbsBuildTheirComplementTheCatalanWay) {
       {TrReEstar, "[estar] solteros", "INF", "c", "ser [solters]", SI},
       {TrReEstar, "[están] viudas", "PRI6", "c", "són [vídues]", SI},
       {TrReEstar, "[estaba] muertos", "PII3", "c", "era [morts]", SI},
+      {TrReEstar, "[estaba] muertos de casa", "PII3", "c", "[estaba] muertos de casa", NO},  // muerto de miedo
       {TrReEstar, "[ESTÁ] CASADO", "PRI3", "c", "ÉS [CASAT]", SI},    // the verb's case for all
       {TrReEstar, "[Está] vivo", "PRI3", "c", "És [viu]", SI},
       {TrReEstar, "[está] cansado", "PRI3", "c", "[está] cansado", NO},
