@@ -344,7 +344,8 @@ bool TriEsPasadoPerifrastico();
 
 // When the word at the cursor is the simple past TriReVaigEtc wrote, moves
 // the readings of its person code to the front of `vb`, the others keeping
-// their order; in every case forgets that word.
-void TriLecturaPerifrastica(zuncorr::VbLecturas& vb);
+// their order, and gives that past (an empty one for any other word); in
+// every case forgets that word.
+PeriphrasticPast TriLecturaPerifrastica(zuncorr::VbLecturas& vb);
 
 }  // namespace zuntradi

@@ -229,7 +229,7 @@ bool TriEsPasadoPerifrastico() {
   return !_TriReVaigEtc_coordinados.empty() && CoordinatedHere() != _TriReVaigEtc_coordinados.end();
 }
 
-void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
+PeriphrasticPast TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
   bool written_here = PastWrittenHere();
   PeriphrasticPast past = std::exchange(_TriReVaigEtc_pasado, {});
   if (!written_here && !_TriReVaigEtc_coordinados.empty()) {
@@ -239,7 +239,7 @@ void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
       written_here = true;
     }
   }
-  if (!written_here) return;
+  if (!written_here) return {};
   // A stable ordering of the readings before the first empty person code:
   // the auxiliary's person of the infinitive written, then that person of
   // another verb the form spells too, then the rest.
@@ -257,6 +257,7 @@ void TriLecturaPerifrastica(zuncorr::VbLecturas& vb) {
       vb.CopyReading(to++, was, from);
     }
   }
+  return past;
 }
 
 }  // namespace zuntradi

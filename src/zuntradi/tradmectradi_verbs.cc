@@ -856,6 +856,16 @@ bool HopeBeforeInfinitive(const zuncorr::VbLecturas& vb) {
   return false;
 }
 
+// Reading `i` of `vb` is of another verb or person than `past`, the
+// periphrastic past written at the word, whose infinitive and person the
+// first reading has: the auxiliary and the infinitive rule it out.
+bool RuledOutByThePast(const zuncorr::VbLecturas& vb, int i, const PeriphrasticPast& past) {
+  if (past.pers.empty() || i == 0 || vb.pers[0] != past.pers) return false;
+  if (vb.pers[i] != past.pers) return true;
+  return !past.infinitive.empty() && vb.raiz[0] + vb.terminf[0] == past.infinitive &&
+         vb.raiz[i] + vb.terminf[i] != past.infinitive;
+}
+
 bool KeptReading(const zuncorr::VbLecturas& vb, int i, char subject) {
   if (subject != 0 && PersonOf(vb.pers[i]) == subject) return true;
   if ((subject == 0 || subject == '3') && PersonOf(vb.pers[i]) == '3' &&
@@ -940,7 +950,7 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
   // past it was written as may share with another (em va escriure: escriví,
   // the first person's spelling too: me escribió, not me escribí).
   const bool periphrastic = TriEsPasadoPerifrastico();
-  TriLecturaPerifrastica(t.vb);
+  const PeriphrasticPast past = TriLecturaPerifrastica(t.vb);
   std::string of_it = OfItAfterDativeAndEn(pal);
   if (of_it.empty()) of_it = SomeAfterDativeAndEn(pal);
   for (int i = 0; i < host::VB_NTREP; ++i) {
@@ -951,7 +961,11 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
     if (!(periphrastic && i == 0) && !KeptReading(t.vb, i, subject)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);  // the rules read the verb's rows; whether found is not asked here
-    VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");
+    // A reading the auxiliary and its infinitive rule out is only an
+    // alternative: its verb's rule would write the word over (va seguir:
+    // seguí, also the first person of seure; siguió, not me senté).
+    if (!RuledOutByThePast(t.vb, i, past))
+      VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kConjugated, "");
     if (t.EsRegla) break;
     if (!ChooseVerb(infinitive)) continue;
     const std::string form = TriVozFlex(pers);
@@ -1108,7 +1122,7 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
   CommandForSubjunctiveOfVosaltres(t.vb);
   CommandToAllWithVos(t.vb, pronoun);
   const bool periphrastic = TriEsPasadoPerifrastico();
-  TriLecturaPerifrastica(t.vb);
+  const PeriphrasticPast past = TriLecturaPerifrastica(t.vb);
 
   // en after a verb that governs "de" is its complement, which Spanish
   // writes out, having no pronoun for it (informeu-ne: informad de ello);
@@ -1144,7 +1158,8 @@ void VerbWithPronouns(TriTranslation& t, const std::string& verb, const std::str
     if (some_take && !TakesPronouns(pers)) continue;
     const std::string infinitive = t.vb.raiz[i] + t.vb.terminf[i];
     SeekVerb(infinitive);
-    VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kEnclitic, pronoun);
+    if (!RuledOutByThePast(t.vb, i, past))
+      VerbRules(t, infinitive, pers, zuntrad::VerbPlace::kEnclitic, pronoun);
     // The rule has written the word: its own reading is not listed again,
     // nor put to the user.
     if (t.EsRegla) break;

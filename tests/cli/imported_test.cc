@@ -7929,6 +7929,9 @@ TEST(ImportedTablesTest, ThePeriphrasticPastBecomesThePreterite) {
       {"Em va llegir el conte.", "", U8(u8"Me leyó el cuento.")},
       {"Em vaig escriure una nota.", "", U8(u8"Me escribí una nota.")},
       {"Es va escriure molt.", "", U8(u8"Se escribió mucho.")},
+      // seguí is also the first person of seure, whose rule writes sentarse
+      {U8(u8"Va seguir el camí."), "", U8(u8"Siguió el camino.")},
+      {"El vaig seguir.", "", U8(u8"Lo seguí.")},
       // The set phrases of the infinitive's verb, as those of its simple
       // past, in the auxiliary's person (feu, férem read as other persons).
       {"Els va donar menjar.", "", "Les dio de comer."},
