@@ -35,6 +35,13 @@ int Refine(int running, int w) {
   return running;
 }
 
+// The words of two letters or more that a title leaves in small letters
+// after its first word: the preposition de and its contractions with the
+// article (la Mare de Déu del Pilar: la Virgen del Pilar, not Del Pilar;
+// dels Àngels: de los Ángeles, not de Los).
+constexpr std::string_view kSmallInTitles[] = {"de", "del", "dels", "los"};
+static_assert(std::ranges::is_sorted(kSmallInTitles));
+
 // A word in title case: "l'hospital" -> "l'Hospital", "casa" -> "Casa".
 std::string TitleWord(std::string_view word, bool first) {
   const std::size_t apostrophe = word.find('\'');
@@ -42,7 +49,7 @@ std::string TitleWord(std::string_view word, bool first) {
     return host::LCase(word.substr(0, apostrophe + 1)) + host::UCase(word.substr(apostrophe + 1, 1)) +
            host::LCase(word.substr(std::min(word.size(), apostrophe + 2)));
   }
-  if (!first && (word.size() < 2 || host::EqualIgnoringCase(word, "de"))) return std::string(word);
+  if (!first && (word.size() < 2 || host::InListLowered(word, kSmallInTitles))) return std::string(word);
   return host::UCase(word.substr(0, 1)) + host::LCase(word.substr(1));
 }
 

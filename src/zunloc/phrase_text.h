@@ -35,8 +35,8 @@ int TrLocVerMayuscula(std::string_view fr);
 
 // `fr` in the class `tl`.  TL_MAYUSMINUS writes each word with an initial
 // capital (the letter after an apostrophe too: l'Hospital), leaving later
-// one-letter words and "de" as written; the result then begins with one
-// blank.  Any other class is PonMayuscula of the whole phrase.
+// one-letter words, "de", "del", "dels" and "los" as written; the result
+// then begins with one blank.  Any other class is PonMayuscula of the whole phrase.
 std::string TrLocPonMayuscula(std::string_view fr, int tl);
 
 // `FrDes` with its n-th word in the letter-case class of the n-th word of

@@ -94,7 +94,8 @@ TEST_F(PhraseTextTest, PhraseWrittenInAClass) {
     std::string_view want;
   } kCases[] = {
       {"la casa de pedro", TL_MAYUSMINUS, " La Casa de Pedro"},
-      {"l'hospital del mar", TL_MAYUSMINUS, " l'Hospital Del Mar"},  // only "de" is kept
+      {"l'hospital del mar", TL_MAYUSMINUS, " l'Hospital del Mar"},  // de and its contractions kept
+      {"virgen de los desamparados", TL_MAYUSMINUS, " Virgen de los Desamparados"},
       {"a", TL_MAYUSMINUS, " A"},                                   // the first word always
       {"a y DE e", TL_MAYUSMINUS, " A y DE e"},                     // later short words and de as written
       {" a peu ", TL_TODOMAYUS, " A PEU "},                         // untrimmed
