@@ -402,6 +402,22 @@ bool FaOfTimeAgo() {
   return !host::LineEndAfter(1) && In(kTimeNouns, host::LCase(zungen::PalabraEnLista(2)));
 }
 
+// The names of letters that spell a common verb form (ve, the letter v, and
+// the present of venir): the letter right after its determiner or a
+// preposition (la ve doble: la uve doble; amb ve: con uve), the verb after
+// any other word, an adjective that stands for its noun too (l'altra ve
+// després: la otra viene después; la bona ve ara: la buena viene ahora),
+// which a noun of another kind would follow.
+constexpr std::string_view kLettersSpeltAsACommonVerb[] = {"ve"};
+static_assert(std::ranges::is_sorted(kLettersSpeltAsACommonVerb));
+
+bool LetterAfterNoDeterminer() {
+  if (!In(kLettersSpeltAsACommonVerb, zungl.paldic(0)) || OpensSentence() || host::LineEndAfter(-1)) return false;
+  const int part = zuntrad::TrPartVal(host::LCase(zungl.paldic(-1)), 0).part;
+  return !zuntrad::doubtful::IsDeterminer(part) && (part & 255) != host::PART_PREP &&
+         (part & 255) != host::PART_CONTR;
+}
+
 // The words that open the clause a verb of seeing, knowing or feeling takes
 // (Veus si ve?: ¿Ves si viene?; veus com ho fa?: ¿ves cómo lo hace?).
 constexpr std::string_view kClauseOpeners[] = {"com", "on", "quan", "que", "qui", "què", "si"};
@@ -688,7 +704,7 @@ namespace {
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineNounOfAnotherLemma(alt1)) return NO;
-  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
+  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || LetterAfterNoDeterminer() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
       ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
       FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
       FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun() ||

@@ -2131,6 +2131,15 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"Gràcies a Déu."), "Gracias a Dios."},
       {U8(u8"Per l'amor de Déu!"), U8(u8"¡Por el amor de Dios!")},
       {U8(u8"La Mare de Déu de Montserrat."), "La Virgen de Montserrat."},
+      {U8(u8"La Mare de Déu del Carme és la patrona."), "La Virgen del Carmen es la patrona."},
+      {U8(u8"La festa de la Mare de Déu del Pilar."), "La fiesta de la Virgen del Pilar."},
+      {U8(u8"La Mare de Déu dels Desemparats."), "La Virgen de los Desamparados."},
+      // presa before the thing taken is the taking, toma
+      {U8(u8"La presa de la Bastilla va ser el 1789."), "La toma de la Bastilla fue el 1789."},
+      {"Una presa de contacte.", "Una toma de contacto."},
+      // a la segona part: in which half of a match, or part of a work
+      {U8(u8"L'entrenador va fer tres canvis a la segona part."),
+       "El entrenador hizo tres cambios en la segunda parte."},
       // a més de: besides, but a más de after a verb of reaching a figure
       {U8(u8"A més de ser car, és lleig."), U8(u8"Además de ser caro, es feo.")},
       {U8(u8"Les ajudes arribaran a més de 20.000 famílies."), U8(u8"Las ayudas llegarán a más de 20.000 familias.")},
@@ -2179,6 +2188,12 @@ TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
       {U8(u8"Aquell noi em cau molt bé."), "Aquel chico me cae muy bien."},
       {"El got cau a terra.", "El vaso cae al suelo."},
       {"Desbordament del cau temporal.", U8(u8"Desbordamiento del caché temporal.")},
+      // ve after an adjective that stands for its noun is the verb, not the letter
+      {U8(u8"L'estrafolària ve de Girona."), "La estrafalaria viene de Girona."},
+      {"La bona ve ara.", "La buena viene ahora."},
+      // penal, the penalty of football, but after its noun
+      {U8(u8"L'àrbitre va xiular un penal."), U8(u8"El árbitro silbó un penalti.")},
+      {"Van xiular dos penals.", "Silbaron dos penaltis."},
       {U8(u8"Amb més llibertat."), U8(u8"Con más libertad.")},
       {U8(u8"Té menys capacitat."), "Tiene menos capacidad."},
       {U8(u8"Els més utilitzats."), U8(u8"Los más utilizados.")},
@@ -3164,6 +3179,7 @@ TEST(CatalanSensesTest, AloneIsSoloAndInARush) {
 TEST(CatalanSensesTest, AFarmhouseIsACasaRural) {
   ExpectCatalanTranslations({
       {U8(u8"Hem llogat una casa de pagès."), "Hemos alquilado una casa rural."},
+      {U8(u8"Van comprar un mas a l'Empordà."), U8(u8"Compraron una masía en el Ampurdán.")},
       {U8(u8"Les cases de pagès de l'Empordà."), U8(u8"Las casas rurales del Ampurdán.")},
       {U8(u8"El pagès treballa la terra."), "El campesino trabaja la tierra."},
       {U8(u8"Vull viure a pagès."), "Quiero vivir en el campo."},
