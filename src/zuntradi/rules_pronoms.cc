@@ -53,6 +53,24 @@ bool SomeoneSeenAhead() {
   return host::InList(infinitive, kVerbsOfSeeingSomeone);
 }
 
+// The Catalan verb after the cursor, past anar of the past it forms, is one
+// of kVerbsOfSeeingSomeone and an infinitive follows it: the plural object of
+// an impersonal se is the ones seen or heard doing it, les in Spain as the
+// singular's le (no se'ls sentia cantar: no se les oía cantar; se'ls va
+// veure arribar: se les vio llegar).
+bool SomeoneSeenDoingAhead() {
+  long at = 1;
+  if (CatalanVerb(host::LCase(zungl.paldic(1))).infinitive == kAnar && !host::LineEndAfter(1)) at = 2;
+  if (!host::InList(CatalanVerb(host::LCase(zungl.paldic(at))).infinitive, kVerbsOfSeeingSomeone) ||
+      host::LineEndAfter(at))
+    return false;
+  // The infinitive's own pronouns attached are no part of its form; the
+  // word may stand past the window.
+  const std::string next = host::LCase(zungen::PalabraEnLista(at + 1));
+  const std::size_t pronouns = next.find_first_of("-'", 1);
+  return CatalanVerb(pronouns == std::string::npos ? next : next.substr(0, pronouns)).persona == host::VB_INF;
+}
+
 bool IsCatalanVerb(std::string_view word) {
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
@@ -111,7 +129,7 @@ bool TriPronoms() {
     // it happens to where the verb has an object or subject noun after it
     // (se'ls ha espatllat el cotxe: se les ha estropeado el coche; se'ls va
     // donar un premi: se les dio un premio), as els alone is.
-    if (host::LCase(word) == kSeEls && PluralObjectIsIndirect(1))
+    if (host::LCase(word) == kSeEls && (PluralObjectIsIndirect(1) || SomeoneSeenDoingAhead()))
       zungl.sustfrcorr = zuncorr::PonMayuscula("se les", zuncorr::VerMayuscula(word));
     if (host::LCase(word) == kSeEl && SomeoneSeenAhead())
       zungl.sustfrcorr = zuncorr::PonMayuscula("se le", zuncorr::VerMayuscula(word));

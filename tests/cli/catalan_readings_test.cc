@@ -1340,6 +1340,10 @@ TEST(CatalanReadingsTest, EveryPronounOfAGroupIsTranslated) {
       {"Se'l veia cansat.", U8(u8"Se le veía cansado.")},
       {"Se'l va veure sortir.", "Se le vio salir."},
       {"Se'l coneix com el mestre.", "Se le conoce como el maestro."},
+      // and the plural se'ls before such a verb and the infinitive of what the ones seen do
+      {"No se'ls sentia cantar.", U8(u8"No se les oía cantar.")},
+      {"Se'ls veia jugar al pati.", U8(u8"Se les veía jugar en el patio.")},
+      {"Se'ls va sentir cridar.", U8(u8"Se les oyó gritar.")},
       // els before a verb whose person is the indirect object: les
       {"Els agrada molt llegir.", "Les gusta mucho leer."},
       {U8(u8"Els sembla bé."), "Les parece bien."},
