@@ -130,6 +130,7 @@ void Trad2i() {
   Tr2iArticuloPersonal();
   Tr2iLunesEtc();
   Tr2iMesSinArticulo();
+  Tr2iPaisSinArticulo();
   if (BeforeCoordinatedAdverb()) Tr2iMent();
   const std::string before = zungl.paldic(-1);
   if (before == "y") {

@@ -269,6 +269,14 @@ void Tr2iLunesEtc();
 // the window is reloaded there.
 void Tr2iMesSinArticulo();
 
+// A Spanish country name just translated that Spanish says bare (Japón,
+// Brasil, Marruecos) loses the Catalan article before it: "el" goes, "al"
+// and "del" become "a" and "de" in their letter case (va guanyar al Japó:
+// ganó a Japón; viu al Brasil: vive en Brasil).  One that de or que after it
+// tells apart keeps it (el Japó de l'època).  The cursor ends on the name
+// and the window is reloaded there.
+void Tr2iPaisSinArticulo();
+
 // Of two adverbs joined by the Catalan "i", the first (Spanish, in -mente)
 // loses its ending when both stems are adjectives: rápidamente i fàcilment
 // gives rápida, and the second keeps its ending when it is translated.

@@ -614,6 +614,10 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"Estic a la Garrotxa."), U8(u8"Estoy en la Garrotxa.")},
       {U8(u8"Figueres és a l'Empordà."), U8(u8"Figueres está en el Ampurdán.")},
       {U8(u8"Lima és al Perú."), U8(u8"Lima está en el Perú.")},
+      // a country Spanish names bare loses the article of al and del
+      {U8(u8"Osaka és al Japó."), U8(u8"Osaka está en Japón.")},
+      {U8(u8"Espanya va guanyar al Japó."), U8(u8"España ganó a Japón.")},
+      {"Vinc del Marroc.", "Vengo de Marruecos."},
       // a place name that is a common noun in small letters (valència)
       {U8(u8"Seré a València per feina."), U8(u8"Estaré en Valencia por trabajo.")},
       // a participle that qualifies the noun of a time before the verb is no verb of its own

@@ -575,5 +575,24 @@ TEST_F(RuleTest, AMonthAfterAPrepositionLosesTheArticle) {
   }
 }
 
+TEST_F(RuleTest, ACountrySpanishNamesBareLosesTheArticle) {
+  const Case kCases[] = {
+      {"ganó al [Japón] .", "ganó a [Japón] ."},
+      {"vive en el [Brasil] .", "vive en [Brasil] ."},
+      {"viene del [Marruecos] .", "viene de [Marruecos] ."},
+      {"AL [Japón] .", "A [Japón] ."},
+      // de or que after it tells the country of a time apart, and the article stays
+      {"el [Japón] de l'època", "el [Japón] de l'època"},
+      {"el [Brasil] que coneixíem", "el [Brasil] que coneixíem"},
+      // a country Spanish says with its article, or no article
+      {"en el [Perú] .", "en el [Perú] ."},
+      {"a [Japón] .", "a [Japón] ."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iPaisSinArticulo, c.text));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad2i
