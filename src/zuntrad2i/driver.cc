@@ -124,6 +124,7 @@ void Trad2i() {
   if (verb) Tr2iPronoms();
   if (verb) Tr2iReflexivoTrasDeber();
   if (verb) Tr2iMandatoUsted();
+  if (verb) Tr2iMandatoVosotros();
   if (verb) Tr2iNoTrasNegativo();
   if (verb) Tr2iQuePregunta();
   Tr2iInsertarA();

@@ -20,6 +20,7 @@
 #include "zuntrad2i/rules.h"
 #include "zuntradi/enclitics.h"
 #include "zuntradi/rule_context.h"
+#include "zuntradi/verb_person.h"
 
 namespace zuntrad2i {
 namespace {
@@ -120,6 +121,26 @@ bool JoinedToACommand(long first) {
   return false;
 }
 
+// The Spanish command of vosotros and the present it takes the place of.
+constexpr std::string_view kCommandOfVosotros = "IMP5";
+constexpr std::string_view kPresentOfVosotros = "PRI5";
+
+// The word before the group at `first` is y, and before it in its sentence
+// stands a command of vosotros, its pronouns after it or none, no clause
+// opening between (echad la pasta y la removéis, of the Catalan present
+// with its pronoun before: the present is a second command, removedla).
+bool JoinedToACommandOfVosotros(long first) {
+  if (host::LineEndAfter(first - 1) || !host::EqualIgnoringCase(zungen::Palabra(first - 1), "y")) return false;
+  for (long k = first - 2; k >= first - 1 - kJoinedCommandReach && !host::LineEndAfter(k); --k) {
+    const std::string word = host::LCase(zungen::Palabra(k));
+    if (word.empty() || std::ranges::binary_search(kSentenceOpenings, word) ||
+        std::ranges::binary_search(kSubordinating, word))
+      return false;
+    if (zuntradi::SpanishVerbAndPronouns(word).verb.persona.starts_with(kCommandOfVosotros)) return true;
+  }
+  return false;
+}
+
 // The words after which the present subjunctive is no command: o of a
 // choice left open (li agradi o no: le guste o no).
 constexpr std::string_view kChoiceLeftOpen = "o";
@@ -188,6 +209,34 @@ void Tr2iMandatoUsted() {
   }
   old += zungen::Palabra(0);
   zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, pronouns, persona), old);
+}
+
+void Tr2iMandatoVosotros() {
+  // Weak pronouns stand before the verb (asked first: most words have none).
+  if (host::LineEndAfter(-1) || !std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(-1)))) return;
+  const zuntradi::VerbReading present = zuntradi::SpanishVerb(host::LCase(zungl.paldic(0)));
+  if (!present.verb || !present.persona.starts_with(kPresentOfVosotros)) return;
+  // The Catalan verb, with no pronoun written after it.
+  const std::string source = host::LCase(zungen::PalabraOri(0));
+  if (source.empty() || source.find_first_of("-'") != std::string::npos) return;
+  long first = 0;
+  while (first > -kLongestGroup && !host::LineEndAfter(first - 1) &&
+         std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
+    --first;
+  bool sourced = false;
+  for (long k = first; k < 0 && !sourced; ++k) sourced = !zungen::PalabraOri(k).empty();
+  if (!sourced || !JoinedToACommandOfVosotros(first)) return;
+  const std::string command = zuntradi::TriDamePersVb(present.infinitive, kCommandOfVosotros);
+  if (command.empty()) return;
+  std::string pronouns;
+  std::string old;
+  for (long k = first; k < 0; ++k) {
+    pronouns += host::LCase(zungen::Palabra(k));
+    old += zungen::Palabra(k) + " ";
+  }
+  old += zungen::Palabra(0);
+  const std::string written = zuntradi::TriJuntaVbPron(command, pronouns, kCommandOfVosotros);
+  zuntrad2::Tr2Modif(0, 1 - first, zuncorr::PonMayuscula(written, zuncorr::VerMayuscula(zungen::Palabra(first))), old);
 }
 
 void Tr2iSinSeImpersonal() {

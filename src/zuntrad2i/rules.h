@@ -206,6 +206,14 @@ void Tr2iPronoms();
 // so before o (li agradi o no: le guste o no).
 void Tr2iMandatoUsted();
 
+// A second person plural of the present at the cursor, after its weak
+// pronouns, the Catalan present too, joined with y to a command of vosotros
+// before it in its sentence, is a second command: the pronouns go after it
+// (Hi tireu la pasta i la remeneu: Echad la pasta y removedla, not y la
+// removéis).  After a clause that opens between, or with no command
+// before, it stays the present (echad lo que os guste y lo probáis).
+void Tr2iMandatoVosotros();
+
 // The participle of oscurecer that a set phrase has written for the fet
 // fosc of fer-se fosc, after a third person of haber after se: the impersonal
 // verb takes no pronoun, and se goes (ja s'ha fet fosc: ya ha oscurecido;

@@ -3578,6 +3578,9 @@ TEST(CatalanReadingsTest, TheMoodTheSentenceAsksOfItsVerb) {
       {U8(u8"Després ho remeneu."), U8(u8"Después lo removéis.")},
       {U8(u8"Després us asseieu."), U8(u8"Después os sentáis.")},
       {U8(u8"Després l'afegiu a la salsa."), U8(u8"Después lo añadís a la salsa.")},
+      // but joined with i to a command before it, it is a second command
+      {"Hi tireu la pasta i la remeneu.", "Echad la pasta y removedla."},
+      {"Agafeu el llibre i el llegiu.", "Tomad el libro y leedlo."},
       // after such a que the Valencian subjunctive spelt as the central
       // present, not the noun of its spelling; a verb of tu after que has
       // an object, no subject, after it

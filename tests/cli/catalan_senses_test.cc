@@ -2996,7 +2996,7 @@ TEST(CatalanSensesTest, RovellIsTheYolkOrTheRust) {
   ExpectCatalanTranslations({
       {"Separeu els rovells de les clares.", "Separad las yemas de las claras."},
       {"Bateu els rovells amb el sucre.", U8(u8"Batid las yemas con el azúcar.")},
-      {"Hi afegiu els rovells a poc a poc i ho remeneu.", U8(u8"Añadid las yemas poco a poco y lo removéis.")},
+      {"Hi afegiu els rovells a poc a poc i ho remeneu.", U8(u8"Añadid las yemas poco a poco y removedlo.")},
       {"Un rovell d'ou.", "Una yema de huevo."},
       {U8(u8"El ferro està ple de rovell."), U8(u8"El hierro está lleno de herrumbre.")},
       {"Els rovells de la reixa.", "Las herrumbres de la reja."},
