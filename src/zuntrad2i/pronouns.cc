@@ -264,15 +264,19 @@ constexpr long kSubjectReach = 10;
 // person or persons: a subject pronoun, a noun of persons, or the relative
 // qui of those who (els qui hi vulguin participar); the nearest noun or
 // pronoun decides, and a noun of things makes se the passive's (els llibres
-// s'han de tornar).  The words are read in the Catalan they were written in.
+// s'han de tornar).  The words are read in the Catalan they were written in,
+// a noun elided onto its article too (l'alumne s'ha d'esforçar: el alumno
+// debe esforzarse).
 bool PersonsSubjectBefore(long at) {
   for (long k = at - 1; k >= at - kSubjectReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const std::string written = zungen::Palabra(k);
     if (written.empty() || std::ranges::binary_search(kClauseMarks, std::string_view(written))) return false;
-    const std::string source = host::LCase(zungen::PalabraOri(k));
+    std::string source = host::LCase(zungen::PalabraOri(k));
     if (source.empty()) continue;
     if (source == "qui" || std::ranges::binary_search(kPersonsSubjects, std::string_view(source))) return true;
+    // A noun after the elided article is read without it (l'alumne).
+    if (source.size() > 2 && source[1] == '\'') source.erase(0, 2);
     const int part = zuntrad::TrPart(source, 0).part;
     if ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ)
       return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;

@@ -51,6 +51,9 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       {U8(u8"Els qui hi vulguin participar s'han de trobar a la plaça."),
        "Los que quieran participar deben encontrarse en la plaza."},
       {"Els nens s'han de rentar les mans.", U8(u8"Los niños deben lavarse las manos.")},
+      // a noun elided onto its article too
+      {U8(u8"L'alumne s'ha d'esforçar més."), U8(u8"El alumno debe esforzarse más.")},
+      {"L'home s'ha de rentar les mans.", U8(u8"El hombre debe lavarse las manos.")},
       // a pronoun attached to haver stands before the finite form
       {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
       {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
