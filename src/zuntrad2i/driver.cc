@@ -104,6 +104,8 @@ void Trad2i() {
   // An infinitive with its weak pronouns joined reads as no verb form: after
   // de it is asked here (he provat de convertir-los: a convertirlos).
   if (!verb && zungl.paldic(-1) == "de") Tr2iDeInfinitivo();
+  // A year is no word the recognition reads.
+  Tr2iAnyoSinArticulo();
   if (recognition != host::PALREC_SI && !verb) return;
 
   Tr2iOlerA();

@@ -277,6 +277,14 @@ void Tr2iLunesEtc();
 // the window is reloaded there.
 void Tr2iMesSinArticulo();
 
+// A year in four figures just translated loses the Catalan article before
+// it: "al" and "del" become "a" and "de" in their letter case, "el" goes
+// after a preposition or y (des del 1990: desde 1990; fins al 1975: hasta
+// 1975) and becomes "en" after a finite verb (va néixer el 1950: nació en
+// 1950).  A figure before a noun it counts keeps it (el 1500 euros).  The
+// cursor ends on the year and the window is reloaded there.
+void Tr2iAnyoSinArticulo();
+
 // A Spanish country name just translated that Spanish says bare (Japón,
 // Brasil, Marruecos) loses the Catalan article before it: "el" goes, "al"
 // and "del" become "a" and "de" in their letter case (va guanyar al Japó:

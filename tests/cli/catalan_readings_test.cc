@@ -3910,6 +3910,11 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       // and so does the year of a stretch of time, de between or not
       {"Ens vam casar l'estiu del 2010 a Sitges.", "Nos casamos el verano de 2010 en Sitges."},
       {"Hi va haver vaga l'any 2010 a Madrid.", U8(u8"Hubo huelga el año 2010 en Madrid.")},
+      // a year alone takes no article: en after its verb, none after a preposition
+      {U8(u8"Va néixer el 1950."), U8(u8"Nació en 1950.")},
+      {U8(u8"Era així el 1850."), U8(u8"Era así en 1850.")},
+      {"Des del 1990 fins al 1995.", "Desde 1990 hasta 1995."},
+      {"Entre el 1936 i el 1939.", "Entre 1936 y 1939."},
       // and so does the day of a date after dia
       {U8(u8"La festa va ser el dia 12 a la plaça."), U8(u8"La fiesta fue el día 12 en la plaza.")},
       // a finite form after que viene is the verb, no noun

@@ -2135,7 +2135,7 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       {U8(u8"La festa de la Mare de Déu del Pilar."), "La fiesta de la Virgen del Pilar."},
       {U8(u8"La Mare de Déu dels Desemparats."), "La Virgen de los Desamparados."},
       // presa before the thing taken is the taking, toma
-      {U8(u8"La presa de la Bastilla va ser el 1789."), "La toma de la Bastilla fue el 1789."},
+      {U8(u8"La presa de la Bastilla va ser el 1789."), "La toma de la Bastilla fue en 1789."},
       {"Una presa de contacte.", "Una toma de contacto."},
       // a la segona part: in which half of a match, or part of a work
       {U8(u8"L'entrenador va fer tres canvis a la segona part."),

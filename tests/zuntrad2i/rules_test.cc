@@ -594,5 +594,24 @@ TEST_F(RuleTest, ACountrySpanishNamesBareLosesTheArticle) {
   }
 }
 
+TEST_F(RuleTest, AYearLosesTheArticle) {
+  const Case kCases[] = {
+      {"desde el [1990] .", "desde [1990] ."},
+      {"hasta el [1975] .", "hasta [1975] ."},
+      {"entre 1936 y el [1939] .", "entre 1936 y [1939] ."},
+      {"antes del [1800] .", "antes de [1800] ."},
+      {"AL [2001] .", "A [2001] ."},
+      {"miró el [1950] .", "miró en [1950] ."},  // after a finite verb, when
+      // a figure that counts a noun, no year, or no verb nor preposition before
+      {"miró el [1500] parc", "miró el [1500] parc"},
+      {"miró el [150] .", "miró el [150] ."},
+      {"El [2020] va", "El [2020] va"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.want, Apply(Tr2iAnyoSinArticulo, c.text));
+  }
+}
+
 }  // namespace
 }  // namespace zuntrad2i
