@@ -16,6 +16,7 @@
 #include "zuntrad/lookups_class.h"
 #include "zungen/cursor.h"
 #include "zungen/rset.h"
+#include "zungen/rule_tables.h"
 #include "zuntrad2/phrase.h"
 #include "zuntrad2i/rules.h"
 #include "zuntradi/enclitics.h"
@@ -257,6 +258,8 @@ static_assert(std::ranges::is_sorted(kPersonsSubjects));
 // The marks that end the clause before se.
 constexpr std::string_view kClauseMarks[] = {"!", ",", ".", ":", ";", "?"};
 static_assert(std::ranges::is_sorted(kClauseMarks));
+// The rule class of the first names.
+constexpr std::string_view kFirstNameClass = "ant";
 // How far back from se the subject of its clause is sought.
 constexpr long kSubjectReach = 10;
 
@@ -266,17 +269,26 @@ constexpr long kSubjectReach = 10;
 // pronoun decides, and a noun of things makes se the passive's (els llibres
 // s'han de tornar).  The words are read in the Catalan they were written in,
 // a noun elided onto its article too (l'alumne s'ha d'esforçar: el alumno
-// debe esforzarse).
+// debe esforzarse), and a first name is a person's (la Maria s'ha de
+// preparar: María debe prepararse).
 bool PersonsSubjectBefore(long at) {
   for (long k = at - 1; k >= at - kSubjectReach; --k) {
     if (host::LineEndAfter(k)) return false;
     const std::string written = zungen::Palabra(k);
     if (written.empty() || std::ranges::binary_search(kClauseMarks, std::string_view(written))) return false;
-    std::string source = host::LCase(zungen::PalabraOri(k));
+    std::string written_source = zungen::PalabraOri(k);
+    std::string source = host::LCase(written_source);
     if (source.empty()) continue;
     if (source == "qui" || std::ranges::binary_search(kPersonsSubjects, std::string_view(source))) return true;
     // A noun after the elided article is read without it (l'alumne).
-    if (source.size() > 2 && source[1] == '\'') source.erase(0, 2);
+    if (source.size() > 2 && source[1] == '\'') {
+      source.erase(0, 2);
+      written_source.erase(0, 2);
+    }
+    // A first name written with its capital is a person (la Maria).
+    if (zuncorr::VerMayuscula(written_source) == host::TL_PRIMERAMAYUS &&
+        zungen::VerReglaPalId(source, kFirstNameClass))
+      return true;
     const int part = zuntrad::TrPart(source, 0).part;
     if ((part & 255) == host::PART_SUBS || (part & 255) == host::PART_SUBSADJ)
       return part == host::PART_SUBSPERS || part == host::PART_SADJPERS;

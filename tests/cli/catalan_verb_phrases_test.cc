@@ -54,6 +54,9 @@ TEST(CatalanVerbPhrasesTest, HaverDeIsTenerQueInThePastAndOfTheSpeakerAndDeberEl
       // a noun elided onto its article too
       {U8(u8"L'alumne s'ha d'esforçar més."), U8(u8"El alumno debe esforzarse más.")},
       {"L'home s'ha de rentar les mans.", U8(u8"El hombre debe lavarse las manos.")},
+      // and a first name
+      {U8(u8"La Maria s'ha d'esforçar."), U8(u8"María debe esforzarse.")},
+      {"L'Anna s'ha de rentar les mans.", U8(u8"Anna debe lavarse las manos.")},
       // a pronoun attached to haver stands before the finite form
       {"Vaig haver-ho de fer sol.", "Lo tuve que hacer solo."},
       {"Vaig haver-li de dir la veritat.", "Le tuve que decir la verdad."},
