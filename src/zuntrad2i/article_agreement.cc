@@ -1297,6 +1297,21 @@ void AgreeBeforeArticle(const Determiner& article) {
   zuncorr::CoInfCompl();
 }
 
+// The Spanish numerals of one form for both genders, which may stand
+// between a plural determiner and its noun (los dos señales: las dos
+// señales).  In byte order of the code page.
+constexpr std::string_view kNumeralsOfBothGenders[] = {
+    "catorce", "cien", "cinco", "cincuenta", "cuarenta", "cuatro", "diecinueve", "dieciocho", "diecisiete",
+    "dieciséis", "diez", "doce", "dos", "mil", "noventa", "nueve", "ochenta", "ocho", "once", "quince", "seis",
+    "sesenta", "setenta", "siete", "trece", "treinta", "tres", "veinte"};
+static_assert(std::ranges::is_sorted(kNumeralsOfBothGenders));
+
+// A numeral of both genders in figures or words.
+bool NumeralOfBothGenders(const std::string& word) {
+  if (!word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) return true;
+  return std::ranges::binary_search(kNumeralsOfBothGenders, std::string_view(word));
+}
+
 // The Spanish adjectives shortened before a masculine singular noun (un
 // buen rato, un mal olor, el primer día), by their full masculine form.
 struct ShortenedForm {
@@ -1313,6 +1328,25 @@ std::string BeforeNoun(const std::string& form) {
   const std::string low = host::LCase(form);
   const auto it = std::ranges::lower_bound(kShortenedBeforeNoun, std::string_view(low), {}, &ShortenedForm::full);
   return it != std::end(kShortenedBeforeNoun) && it->full == low ? std::string(it->shortened) : form;
+}
+
+// A plural determiner and a numeral of both genders before the noun at the
+// cursor, the determiner in the Catalan noun's gender: it takes the
+// Spanish noun's (els dos senyals: las dos señales; les dues valls: los
+// dos valles).
+void AgreeAcrossNumeral() {
+  if (!NumeralOfBothGenders(host::LCase(zungl.paltext(-1)))) return;
+  const Determiner* det = FindDeterminer(zungl.paltext(-2));
+  if (det == nullptr || !det->plural || zuntradi::IsCommandAt(-2)) return;
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return;
+  if ((zuntrad::TrPartVal(zungl.paldic(0), 0).part & 255) != host::PART_SUBS) return;
+  bool plural = true;
+  Gender gender = NounGender(zungl.paldic(0), plural);
+  if (gender == Gender::kBoth) gender = TranslationGender(SourceWord(0), zungl.paldic(0));
+  if (gender == Gender::kNone || gender == Gender::kBoth || !plural || gender == det->gender) return;
+  WriteOtherGender(-2, *det);
+  zungen::DamePalabra(2);
+  zuncorr::CoInfCompl();
 }
 
 // A determiner and an adjective before the noun at the cursor, both written
@@ -1581,6 +1615,7 @@ void Tr2iConcordArticulo() {
         return;
       }
     }
+    AgreeAcrossNumeral();
     AgreeAcrossAdjective();
     return;
   }

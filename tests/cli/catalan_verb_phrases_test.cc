@@ -350,6 +350,9 @@ TEST(CatalanVerbPhrasesTest, TheDeterminerAndTheAdjectiveBeforeANounTakeItsSpani
       {"Els teus nous comptes.", "Tus nuevas cuentas."},
       {"Del nou compte.", "De la nueva cuenta."},
       {"Una nova icona.", "Un nuevo icono."},
+      // so does a plural determiner before a numeral
+      {"Es veuen les dues valls.", "Se ven los dos valles."},
+      {"Els tres senyals vermells.", U8(u8"Las tres señales rojas.")},
       // made masculine singular, the short form before the noun
       {"Vam xerrar una bona estona.", "Charlamos un buen rato."},
       {"La primera icona.", "El primer icono."},
