@@ -91,6 +91,14 @@ constexpr std::string_view kComingAndGoing[] = {"acudir", "caber", "caer", "entr
                                                 "pasar", "regresar", "salir", "venir", "volver"};
 static_assert(std::ranges::is_sorted(kComingAndGoing));
 
+// The Spanish verbs of having, perceiving, doing and saying: a participle of
+// one after hay is of a compound tense, since it tells no state that what
+// there is lies in (no hi ha tingut cap problema: no ha tenido ningún
+// problema; no hi ha vist res: no ha visto nada).
+constexpr std::string_view kDoneToNoState[] = {"decir", "hacer", "notar", "oír",  "sentir",
+                                               "sufrir", "tener", "ver"};
+static_assert(std::ranges::is_sorted(kDoneToNoState));
+
 // The Catalan indefinite pronouns of people: after a participle that
 // spells a noun too they are its subject or its object, never what there is
 // (hi ha convidat tothom: ha invitado a todo el mundo).
@@ -99,9 +107,8 @@ static_assert(std::ranges::is_sorted(kIndefinitePeople));
 
 bool CompoundTenseAfterHay(const std::string& catalan) {
   if (host::LCase(catalan) == kHagut) return true;
-  if (std::ranges::binary_search(kComingAndGoing,
-                                 std::string_view(zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).infinitive)))
-    return true;
+  const std::string infinitive = zuntradi::SpanishVerb(host::LCase(zungl.paldic(0))).infinitive;
+  if (host::InList(infinitive, kComingAndGoing) || host::InList(infinitive, kDoneToNoState)) return true;
   // After a weak pronoun a participle that spells a noun or an adjective too
   // is of the compound tense all the same (ens hi ha convidat: nos ha
   // invitado, though el convidat is a guest).

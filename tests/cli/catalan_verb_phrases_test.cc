@@ -107,6 +107,10 @@ TEST(CatalanVerbPhrasesTest, HiHaBeforeAParticipleIsTheCompoundTense) {
       {"Hi ha arribat molta gent.", "Ha llegado mucha gente."},
       {"Hi ha vingut el metge.", U8(u8"Ha venido el médico.")},
       {"Hi ha passat molta gent.", "Ha pasado mucha gente."},
+      // nor one of having, seeing or doing, whose participle tells no state
+      // that what there is lies in
+      {"El nen no hi ha tingut cap problema.", U8(u8"El niño no ha tenido ningún problema.")},
+      {"Ja hi ha vist la casa.", "Ya ha visto la casa."},
       // a participle after a subject that opens its clause; a noun phrase
       // after a preposition says where there is something
       {U8(u8"L'oposició hi ha votat en contra."), U8(u8"La oposición ha votado en contra.")},
