@@ -384,9 +384,11 @@ bool SpendsTime(const VerbReading& verb, long k) {
 // oficina; li va donar un cop al colze: le dio un golpe en el codo).
 // So faltar, whose "a" names the thing a part is missing from (falta un
 // cargol a la cadira: falta un tornillo a la silla), but a place that keeps
-// data, where it is missing in (falta un camp al fitxer: en el fichero).
-constexpr std::string_view kGivingVerbs[] = {"comunicar", "dar",      "deber",   "donar", "entregar",
-                                             "faltar",    "notificar", "permitir", "regalar"};
+// data, where it is missing in (falta un camp al fitxer: en el fichero), and
+// agradecer, whose "a" names who is thanked (ho agraeix a la ciutat: lo
+// agradece a la ciudad).
+constexpr std::string_view kGivingVerbs[] = {"agradecer", "comunicar", "dar",      "deber",   "donar",
+                                             "entregar",  "faltar",    "notificar", "permitir", "regalar"};
 constexpr std::string_view kFaltar = "faltar";
 static_assert(std::ranges::is_sorted(kGivingVerbs));
 // The Spanish verbs of asking and of writing, whose "a" before a body that
@@ -842,6 +844,9 @@ constexpr std::size_t kYearFigures = 4;
 // de between or not (el verano de 2010, el año 2010).
 bool YearOfAStretchOfTime() {
   if (zungl.paltext(-1).size() != kYearFigures || host::LineEndAfter(-2)) return false;
+  // A year after the en that dates it dates the clause as well (va néixer
+  // el 1850 a Reus: nació en 1850 en Reus).
+  if (host::EqualIgnoringCase(zungl.paldic(-2), "en")) return true;
   const long noun = host::EqualIgnoringCase(zungl.paldic(-2), "de") ? -3 : -2;
   return !host::LineEndAfter(noun) && host::InListLowered(zungen::PalabraEnLista(noun), kStretchesOfTime);
 }
@@ -983,8 +988,20 @@ bool WeatherOfAPlace() {
 constexpr std::string_view kUnitsOfTheWeather[] = {"grado", "grados", "metro", "metros"};
 static_assert(std::ranges::is_sorted(kUnitsOfTheWeather));
 
+// The Spanish cardinals a measure of the weather is written with in words,
+// the last word of one written with y (treinta y cinco grados).
+constexpr std::string_view kSpanishCardinalWords[] = {
+    "catorce",     "cien",        "cinco",      "cincuenta",   "cuarenta",    "cuatro",     "diecinueve",
+    "dieciocho",   "diecisiete",  "dieciséis",  "diez",        "doce",        "dos",        "mil",
+    "noventa",     "nueve",       "ochenta",    "ocho",        "once",        "quince",     "seis",
+    "sesenta",     "setenta",     "siete",      "trece",       "treinta",     "tres",       "uno",
+    "veinte",      "veinticinco", "veinticuatro", "veintidós", "veintinueve", "veintiocho", "veintisiete",
+    "veintiséis",  "veintitrés",  "veintiuno"};
+static_assert(std::ranges::is_sorted(kSpanishCardinalWords));
+
 bool AfterAMeasure() {
-  return host::InListLowered(zungl.paldic(-1), kUnitsOfTheWeather) && host::IsNumeric(zungl.paltext(-2));
+  if (!host::InListLowered(zungl.paldic(-1), kUnitsOfTheWeather)) return false;
+  return host::IsNumeric(zungl.paltext(-2)) || host::InListLowered(zungl.paltext(-2), kSpanishCardinalWords);
 }
 
 // The Spanish nouns of a measure of the weather that rises and falls (las

@@ -1716,6 +1716,14 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Ha donat diners al museu.", "Ha dado dinero al museo."},
       {"Va regalar llibres a l'escola.", U8(u8"Regaló libros a la escuela.")},
       {"Va lliurar el premi a l'ajuntament.", U8(u8"Entregó el premio al ayuntamiento.")},
+      {"Ho va agrair al barri.", U8(u8"Lo agradeció al barrio.")},  // who is thanked
+      // the boats and the show cases a thing is in, the rocks it lies on
+      {U8(u8"S'expliquen les tècniques i la vida a les barques."),
+       U8(u8"Se explican las técnicas y la vida en las barcas.")},
+      {U8(u8"A la vitrina de l'esquerra hi podeu veure restes."),
+       U8(u8"En la vitrina de la izquierda podéis ver restos.")},
+      {"Hi pot haver gel a les roques.", "Puede haber hielo en las rocas."},
+      {U8(u8"Farà calor a tota la Comunitat."), U8(u8"Hará calor en toda la Comunidad.")},
       {U8(u8"El decret permetrà als ajuntaments ampliar les zones."),
        U8(u8"El decreto permitirá a los ayuntamientos ampliar las zonas.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
@@ -1922,6 +1930,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // where a measure of the weather is taken
       {U8(u8"Les màximes arribaran als 25 graus a la costa."),
        U8(u8"Las máximas llegarán a los 25 grados en la costa.")},
+      {U8(u8"Els termòmetres arribaran als trenta-cinc graus a l'interior."),
+       U8(u8"Los termómetros llegarán a los treinta y cinco grados en el interior.")},  // in words
       {U8(u8"La cota de neu baixarà fins als 1.200 metres al Pirineu."),
        U8(u8"La cota de nieve bajará hasta los 1.200 metros en el Pirineo.")},
       // where such a measure rises or falls
