@@ -732,6 +732,22 @@ bool TriReNosaltres() {
   return SI;
 }
 
+bool TriReTothom() {
+  // Only after a, which the word before it, no verb, opens the phrase with,
+  // and at the end of its clause.
+  if (host::LineEndAfter(-2) || !host::EqualIgnoringCase(zungl.paldic(-1), "a")) return NO;
+  if (!host::LineEndAfter(0)) {
+    const std::string next(zungen::PalabraEnLista(1));
+    if (!next.empty() && !host::InList(next, zuntrad::kClauseEnds)) return NO;
+  }
+  // The word before is read in its Catalan, which spells no verb where the
+  // Spanish may (bones vesprades a tothom: buenas tardes, not tardar's).
+  const std::string before = host::LCase(zungen::PalabraOri(-2));
+  if (before.empty() || host::InList(before, zuntrad::kClauseEnds) || CatalanVerb(before).verb) return NO;
+  WriteInCase("todos", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 int _TriReAixo_proximo = -1;
 
 bool TriReAixo() {

@@ -129,4 +129,11 @@ bool TriReDosCentes();
 // dictionary's masculine.
 bool TriReNosaltres();
 
+// "tothom" after a and the word of a greeting or of thanks, no verb, closing
+// its clause, is Spanish todos (hola a tothom: hola a todos; gràcies a
+// tothom: gracias a todos).  SI then; otherwise the dictionary's todo el
+// mundo (ho diré a tothom: lo diré a todo el mundo; demanem a tothom que
+// ajudi: pedimos a todo el mundo que ayude).
+bool TriReTothom();
+
 }  // namespace zuntradi

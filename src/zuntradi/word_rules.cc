@@ -236,6 +236,7 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"teves", TriReElSeuEtc},
     {"tot", TriReTot},
     {"totes", TriReQuantityPronoun},
+    {"tothom", TriReTothom},
     {"tots", TriReQuantityPronoun},
     {"tret", TriReTret},
     {"tros", TriReTros},

@@ -515,7 +515,7 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {U8(u8"He arribat tard a la feina."), "He llegado tarde al trabajo."},
       // nor is the tardes of the noun vesprada, which spells no Catalan verb
       {"Bona vesprada a tots.", "Buenas tardes a todos."},
-      {"Bones vesprades a tothom.", "Buenas tardes a todo el mundo."},
+      {"Bones vesprades a tothom.", "Buenas tardes a todos."},
       {"El tren tarda a arribar.", "El tren tarda en llegar."},  // tarda, tardar's
       // after a copula a person is no object: no personal a
       {U8(u8"L'home a qui vaig saludar és el meu veí."), U8(u8"El hombre a quien saludé es mi vecino.")},
@@ -2001,7 +2001,7 @@ TEST(CatalanReadingsTest, TheSeasonsTakeEn) {
 // after a verb of being or doing, as the places of programs' messages do;
 // after a verb of going they keep a.  A parc is a park, not the adjective
 // of few words; una mica is un poco.  Bon dia a tothom greets in the plural,
-// and tothom stays a todo el mundo, no place.
+// and so does Hola a tothom: a todos, no place.
 TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
   ExpectCatalanTranslations({
       {U8(u8"Sóc a la feina."), "Estoy en el trabajo."},
@@ -2090,7 +2090,8 @@ TEST(CatalanReadingsTest, PlacesOfDailyLifeAndALittle) {
       {"Bon dia a tothom.", U8(u8"Buenos días a todos.")},
       {"Bona tarda a tothom.", "Buenas tardes a todos."},
       {"Que tinguis un bon dia.", U8(u8"Que tengas un buen día.")},
-      {"Hola a tothom.", "Hola a todo el mundo."},
+      {"Hola a tothom.", "Hola a todos."},
+      {U8(u8"Gràcies a tothom!"), U8(u8"¡Gracias a todos!")},
   });
 }
 

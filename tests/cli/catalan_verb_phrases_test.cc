@@ -1742,7 +1742,7 @@ TEST(CatalanVerbPhrasesTest, DHoraAfterAVerbIsTemprano) {
 // goes on the first word.  The time of the other feasts takes por too.
 TEST(CatalanVerbPhrasesTest, NadalTheFeastIsNavidad) {
   ExpectCatalanTranslations({
-      {"Bon Nadal a tothom!", U8(u8"¡Feliz Navidad a todo el mundo!")},
+      {"Bon Nadal a tothom!", U8(u8"¡Feliz Navidad a todos!")},
       {U8(u8"Per Nadal vindré a veure't."), U8(u8"Por Navidad vendré a verte.")},
       {U8(u8"Vindré per Nadal."), U8(u8"Vendré por Navidad.")},
       {"El sopar de Nadal.", "La cena de Navidad."},
