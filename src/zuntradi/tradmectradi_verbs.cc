@@ -938,7 +938,8 @@ void ConjugatedVerb(TriTranslation& t, std::string_view pal) {
                !FirstPersonInRelativeOfSer(pal)) ||
                   SingularSubjectAfterCuando() || SubjectAfterCuando() || TimeClauseBeforePromise() ||
                   TimeClauseBeforeInstruction());
-    NoCommandAfterQue(t.vb, QueEarlierInClause() || PastSubjunctiveAfterQueOrSi() || proclitic);
+    NoCommandAfterQue(t.vb, (QueEarlierInClause() && !CommandJoinedPastARelative()) ||
+                                PastSubjunctiveAfterQueOrSi() || proclitic);
   }
   SeeingEachOtherAsPresent(t.vb, pal);
   ImperfectBeforePastTime(t.vb);

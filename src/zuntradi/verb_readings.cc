@@ -905,6 +905,28 @@ bool CoordinatedWithCommand() {
   return false;
 }
 
+}  // namespace
+
+bool CommandJoinedPastARelative() {
+  if (!CoordinatedWithCommand()) return false;
+  const long conjunction = host::InListLowered(zungen::Palabra(-1), kOpeningAdverbs) ? -2 : -1;
+  bool finite = false;  // the relative's own verb, between que and the conjunction
+  for (long k = conjunction - 1; k >= conjunction - kQueReach; --k) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
+    if (!HasLetters(w) || host::LineEndAfter(k)) return false;
+    if (w == "que") return finite && QueOfARelative(-k);
+    const VerbReading verb = SpanishVerb(w);
+    if (!Finite(verb)) continue;
+    // A verb of vosotros there may be the first of two the que governs (que
+    // subáis y sigáis).
+    if (verb.persona.ends_with('5')) return false;
+    finite = true;
+  }
+  return false;
+}
+
+namespace {
+
 // The Spanish words that open a clause of time or condition before the main
 // clause of the sentence (Cuando hayas acabado, sal del programa).
 constexpr std::string_view kTimeOrCondition[] = {"cuando", "si"};

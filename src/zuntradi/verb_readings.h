@@ -219,6 +219,12 @@ bool QueEarlierInClause();
 // sentence's verb, not to the relative's (Dis-me el que vols i te'l porte:
 // Dime lo que quieres y te lo traigo).
 bool JoinedAfterRelativeOfItsOwn();
+// The verb at the cursor joins by y or o a command given before a relative
+// clause after a noun, whose own verb, of another person than vosotros,
+// closes it before the conjunction: the verb is a second command, no verb
+// of the relative's que (Agafeu el camí que puja i seguiu les marques:
+// Tomad el camino que sube y seguid las marcas).
+bool CommandJoinedPastARelative();
 
 // Whether the sentence of the word at the cursor closes with "?": the first
 // sentence mark after it (. ! ? : ;) is one.

@@ -1694,6 +1694,10 @@ TEST(CatalanVerbPhrasesTest, TheSubjunctiveAfterLikingJudgingAndAJoinedQue) {
       {"Cal que ho revisis i l'envieu.", U8(u8"Es necesario que lo revises y lo enviéis.")},
       {"Vull que vingueu i mengeu.", U8(u8"Quiero que vengáis y comáis.")},
       {"Cal que ho revisis i ho envio jo.", U8(u8"Es necesario que lo revises y lo envío yo.")},
+      // a command joined past a relative with a verb of its own is a second
+      // command
+      {U8(u8"Agafeu el camí que puja i seguiu les marques."), "Tomad el camino que sube y seguid las marcas."},
+      {U8(u8"Agafeu el camí que puja i després mireu."), U8(u8"Tomad el camino que sube y después mirad.")},
       // perquè before an imperative spelt as the subjunctive alone
       {U8(u8"Ho faig perquè estigueu contents."), U8(u8"Lo hago para que estéis contentos.")},
       {U8(u8"Ho dic perquè teniu raó."), U8(u8"Lo digo porque tenéis razón.")},
