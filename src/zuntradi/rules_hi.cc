@@ -138,6 +138,10 @@ std::string ExistentialCompoundFor(const std::string& pal) {
 constexpr std::string_view kPluralArticles[] = {"els", "les"};
 static_assert(std::ranges::is_sorted(kPluralArticles));
 
+// The Catalan quantifiers of all of a plural, before its article.
+constexpr std::string_view kAllOfThePlural[] = {"totes", "tots"};
+static_assert(std::ranges::is_sorted(kAllOfThePlural));
+
 // The Spanish form of estar, in the number of the noun phrase, for `pal`,
 // a third person of haver after hi before a definite article (allà hi
 // havia els formularis: allá estaban los formularios; hi haurà la Maria:
@@ -356,9 +360,13 @@ bool TriReHi() {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula("habido", zungl.infcomplact.tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }
-  if (const std::string estar =
-          EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(1), zungen::Palabra(2), zungen::Palabra(3));
-      !estar.empty()) {
+  // tots or totes before the article count the whole of what is there,
+  // which is somewhere all the same (hi haurà tots els del curs: estarán
+  // todos los del curso).
+  const long article = host::InListLowered(zungen::Palabra(1), kAllOfThePlural) ? 2 : 1;
+  if (const std::string estar = EstarBeforeDefinite(zungl.paldic(1), zungen::Palabra(article),
+                                                    zungen::Palabra(article + 1), zungen::Palabra(article + 2));
+      !estar.empty() && (article == 1 || host::InListLowered(zungen::Palabra(article), kPluralArticles))) {
     zuncorr::ModiPalabra(zuncorr::PonMayuscula(estar, tipoletra), host::MODO_MODIFICAR);
     return host::SI;
   }

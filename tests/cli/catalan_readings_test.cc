@@ -1191,6 +1191,8 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {U8(u8"A casa hi ha l'àvia."), U8(u8"En casa está la abuela.")},  // the present too
       {U8(u8"No hi ha l'opció de desar."), U8(u8"No está la opción de guardar.")},
       {U8(u8"Hi haurà les cadires."), U8(u8"Estarán las sillas.")},
+      {U8(u8"Hi haurà tots els del curs."), U8(u8"Estarán todos los del curso.")},  // all of them
+      {U8(u8"Hi havia totes les eines."), U8(u8"Estaban todas las herramientas.")},
       {U8(u8"Allà hi ha uns formularis."), U8(u8"Allá hay unos formularios.")},
       {"Hi ha els que diuen que no.", "Hay quienes dicen que no."},
       {"Hi havia la mar de gent.", U8(u8"Había la mar de gente.")},  // a quantity
