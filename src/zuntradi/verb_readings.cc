@@ -2998,9 +2998,33 @@ bool ReadsAsSubjunctiveOfTu(std::string_view pal) {
   });
 }
 
+namespace {
+
+// How many words a phrase of place or time opened by a preposition may hold
+// between que or si and the verb (que a l'estiu fes: que en verano
+// hiciera; que a casa fes: que en casa hiciera).
+constexpr long kPhraseBeforeTheVerbReach = 3;
+
+// The place of the que or si before such a phrase that ends at `before`;
+// `before` itself where none stands there.
+long OpenerBeforeAPhrase(long before) {
+  for (long k = before; k > before - kPhraseBeforeTheVerbReach; --k) {
+    const std::string w = host::LCase(zungen::PalabraEnLista(k));
+    if (!HasLetters(w) || host::LineEndAfter(k - 1)) return before;
+    const int part = zuntrad::TrPartVal(w, 0).part & 255;
+    if (part != host::PART_PREP && part != host::PART_CONTR) continue;
+    const std::string opener = host::LCase(zungen::PalabraEnLista(k - 1));
+    return opener == "que" || opener == "si" ? k - 1 : before;
+  }
+  return before;
+}
+
+}  // namespace
+
 bool PastSubjunctiveAfterQueOrSi() {
   long before = BeforePronouns(-1);
   if (host::EqualIgnoringCase(zungen::PalabraEnLista(before), "no")) before = BeforePronouns(before - 1);
+  before = OpenerBeforeAPhrase(before);
   const std::string opener = host::LCase(zungen::PalabraEnLista(before));
   if (opener != "que" && opener != "si") return false;
   if (opener == "que" && QueOfAConsequence(-before)) return false;  // tan cansados que nos acostamos

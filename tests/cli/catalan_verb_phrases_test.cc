@@ -1046,6 +1046,9 @@ TEST(CatalanVerbPhrasesTest, ObjectPronounsPastSubjunctivesAndQuestions) {
       {"Li vaig dir que no ho fes.", "Le dije que no lo hiciera."},
       {"Volia que ho fes ell.", U8(u8"Quería que lo hiciera él.")},
       {"Si ho fes, t'ajudaria.", U8(u8"Si lo hiciera, te ayudaría.")},
+      // a phrase of place or time may stand between que and the verb
+      {U8(u8"Convindria que a l'estiu fes exercicis."), U8(u8"Convendría que en verano hiciera ejercicios.")},
+      {"Volia que a casa fes els deures.", U8(u8"Quería que en casa hiciera los deberes.")},
       {"Fes-ho ara.", "Hazlo ahora."},
       {"Que vens amb nosaltres?", U8(u8"¿Vienes con nosotros?")},
       {"Que no ho saps?", U8(u8"¿No lo sabes?")},
