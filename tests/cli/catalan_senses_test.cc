@@ -1724,6 +1724,7 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
        U8(u8"En la vitrina de la izquierda podéis ver restos.")},
       {"Hi pot haver gel a les roques.", "Puede haber hielo en las rocas."},
       {U8(u8"Farà calor a tota la Comunitat."), U8(u8"Hará calor en toda la Comunidad.")},
+      {"Ha tret bones notes a totes les assignatures.", "Ha sacado buenas notas en todas las asignaturas."},
       {U8(u8"El decret permetrà als ajuntaments ampliar les zones."),
        U8(u8"El decreto permitirá a los ayuntamientos ampliar las zonas.")},
       {U8(u8"Van donar un concert a la plaça."), "Dieron un concierto en la plaza."},
