@@ -997,11 +997,19 @@ bool CompoundTenseParticiple(std::string_view written) {
   return InvariableParticiple(pal) && !HasReading(pal, IsNoun) && !HasAdjectiveReading(pal);
 }
 
+// The Catalan ordinals that are adverbs of order too, which before a
+// determiner tell when a thing is done, no noun's adjective (feu primer una
+// còpia: haced primero una copia, not feudo primero).
+constexpr std::string_view kOrdinalsOfOrder[] = {"primer"};
+
 bool NounBeforeItsAdjective() {
   if (!OpensClause()) return false;
   const std::optional<int> noun = InflectionOf(zungl.paldic(0), IsNoun);
   if (!noun || *noun < host::FLX_MSIN || *noun > host::FLX_FPLU) return false;
   if (!InflectionOf(zungl.paldic(1), IsAdjective, *noun)) return false;
+  if (host::InListLowered(zungl.paldic(1), kOrdinalsOfOrder) && !host::LineEndAfter(1) &&
+      IsDeterminer(CatalanWord(2).part))
+    return false;
   return !IsNoun(Low(CatalanWord(2).part));
 }
 

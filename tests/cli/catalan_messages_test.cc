@@ -201,6 +201,10 @@ TEST(CatalanMessagesTest, WordsTheirNeighboursRead) {
       {U8(u8"Correu electrònic:"), U8(u8"Correo electrónico:")},
       {U8(u8"Envia un correu electrònic"), U8(u8"Envía un correo electrónico")},
       {U8(u8"Feu una còpia"), "Haced una copia"},
+      // primer before a determiner is the adverb of order, no adjective of
+      // the noun
+      {U8(u8"Si actualitzeu el programa, feu primer una còpia."),
+       U8(u8"Si actualizáis el programa, haced primero una copia.")},
       {"Llista buida", U8(u8"Lista vacía")},
       {"Alemany (titlla morta)", U8(u8"Alemán (tilde muerta)")},
       {"Crea nova carpeta", "Crea nueva carpeta"},
