@@ -3333,9 +3333,11 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
 // is the verb; faig is the verb but after a determiner; força and massa
 // after a feminine determiner are the nouns whatever follows; perquè
 // before volem, which only voler spells in one mood, is the cause; encara
-// before an object pronoun and its verb is the adverb.
+// before an object pronoun and its verb is the adverb.  Estimat senyor opens
+// a letter with estimado.
 TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
   ExpectCatalanTranslations({
+      {"Estimat senyor Puig:", U8(u8"Estimado señor Puig:")},
       {"Demana-li on viu.", U8(u8"Pregúntale dónde vive.")},
       {U8(u8"No sé on viu ara."), U8(u8"No sé dónde vive ahora.")},
       {"On viu?", U8(u8"¿Dónde vive?")},
