@@ -1274,6 +1274,14 @@ bool TriRePrimer() {
     return SI;
   }
   if (!noun_after && !noun_or_adjective) return NO;
+  // primer with no determiner before it and before a form of vosaltres
+  // that spells a noun too is the adverb of what they do first (primer feu
+  // una còpia: primero haced una copia, not the fief), which the
+  // dictionary gives.
+  if (word == kPrimer && !IsDeterminer(zuntrad::TrPartVal(SpanishBefore(), 0).part) && !host::LineEndAfter(0)) {
+    const VerbReading next = CatalanVerb(host::LCase(zungl.paltext(1)));
+    if (next.verb && !host::IsNonFinitePerson(next.persona) && next.persona.ends_with('5')) return NO;
+  }
   // primer with no determiner before it and before a noun it cannot
   // qualify, plural or feminine, is the adverb (Primer camps de blat,
   // després embassaments: Primero campos de trigo), which the dictionary

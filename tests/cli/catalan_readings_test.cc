@@ -374,6 +374,8 @@ TEST(CatalanReadingsTest, NeighboursDecideTheReading) {
       {"El primer de tots.", "El primero de todos."},
       // but before a noun it cannot qualify, plural or feminine, primer is the adverb
       {U8(u8"Primer camps de blat, després embassaments."), U8(u8"Primero campos de trigo, después embalses.")},
+      {U8(u8"Si actualitzeu el programa, primer feu una còpia."),
+       U8(u8"Si actualizáis el programa, primero haced una copia.")},  // before a command
       {U8(u8"Primer farina i després sucre."), U8(u8"Primero harina y después azúcar.")},
       {"Primer curs.", "Primer curso."},
       // baix and sota as the adverb after a preposition
