@@ -748,6 +748,36 @@ bool TriReTothom() {
   return SI;
 }
 
+namespace {
+
+// The Spanish possessives before a noun, which a Catalan article and
+// possessive become (el meu papa: mi papá).
+constexpr std::string_view kSpanishPossessives[] = {"mi", "nuestra", "nuestro", "su", "tu", "vuestra", "vuestro"};
+static_assert(std::ranges::is_sorted(kSpanishPossessives));
+
+// The word at the cursor is called to, a comma or the mark of a question or
+// an exclamation after it or a comma before it (Papa, on vas?; Vine, papa!).
+bool CalledTo() {
+  if (host::LineEndAfter(0)) return true;
+  const std::string next(zungen::PalabraEnLista(1));
+  if (next.empty() || next == "," || next == "!" || next == "?" || next == ".") return true;
+  return !host::LineEndAfter(-1) && zungen::PalabraEnLista(-1) == ",";
+}
+
+}  // namespace
+
+bool TriReMama() {
+  const bool mama = host::EqualIgnoringCase(zungl.paldic(0), "mama");
+  if (mama) {
+    // The breast of medicine keeps mama (càncer de mama: cáncer de mama).
+    if (!host::LineEndAfter(-1) && host::EqualIgnoringCase(zungen::PalabraOri(-1), "de")) return NO;
+  } else if (!CalledTo() && (host::LineEndAfter(-1) || !host::InListLowered(zungl.paldic(-1), kSpanishPossessives))) {
+    return NO;
+  }
+  WriteInCase(mama ? "mamá" : "papá", zungl.infcomplact.tipoletra);
+  return SI;
+}
+
 int _TriReAixo_proximo = -1;
 
 bool TriReAixo() {

@@ -136,4 +136,11 @@ bool TriReNosaltres();
 // ajudi: pedimos a todo el mundo que ayude).
 bool TriReTothom();
 
+// "mama" is the mother, Spanish mamá, but after de, the breast of medicine
+// (càncer de mama); "papa" is the father, papá, where he is called to
+// (Papa, on vas?: Papá, ¿dónde vas?) or after a possessive (el meu papa: mi
+// papá), and the Pope elsewhere (el papa Francesc).  SI when it wrote the
+// word; otherwise the dictionary's mama or papa.
+bool TriReMama();
+
 }  // namespace zuntradi

@@ -3336,10 +3336,14 @@ TEST(CatalanReadingsTest, WordsOfMessagesInTheirSense) {
 // after a feminine determiner are the nouns whatever follows; perquè
 // before volem, which only voler spells in one mood, is the cause; encara
 // before an object pronoun and its verb is the adverb.  Estimat senyor opens
-// a letter with estimado.
+// a letter with estimado.  The mama is the mother, and so is the papa
+// called to or after a possessive.
 TEST(CatalanReadingsTest, ALetterHomeReadsItsVerbsAndNouns) {
   ExpectCatalanTranslations({
       {"Estimat senyor Puig:", U8(u8"Estimado señor Puig:")},
+      {U8(u8"La mama és a casa."), U8(u8"La mamá está en casa.")},
+      {"Papa, on vas?", U8(u8"Papá, ¿dónde vas?")},
+      {"El meu papa treballa.", U8(u8"Mi papá trabaja.")},
       {"Demana-li on viu.", U8(u8"Pregúntale dónde vive.")},
       {U8(u8"No sé on viu ara."), U8(u8"No sé dónde vive ahora.")},
       {"On viu?", U8(u8"¿Dónde vive?")},
