@@ -12,6 +12,7 @@
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/accent_variants.h"
+#include "zuncorr/bindings.h"
 #include "zuncorr/capitals.h"
 #include "zuncorr/code_words.h"
 #include "zuncorr/driver.h"
@@ -773,8 +774,13 @@ PalRec CoPalReconocida(std::string_view ivb, std::string_view pvb, std::int64_t 
   for (const std::string& mayus : FormasConMayuscula())
     if (BuscaPalVal(mayus)) return PalabraDestino(mayus, mayus, std::move(out));
   // An abbreviation the dictionary holds with its point (núm., pàg.), which
-  // the text gives as the next word.
-  if (zungl.paltext(1) == "." && BuscaPalVal(pal + ".")) return PalabraDestino(pal + ".", pal + ".", std::move(out));
+  // the text gives as the next word.  Not one whose letters without their
+  // accent spell a word, which the writer more often meant before the point
+  // that ends the sentence (El meu germà vé.: ve, not the abbreviation vé.).
+  if (zungl.paltext(1) == "." && BuscaPalVal(pal + ".")) {
+    const std::string sin_acento = late.TrQuitaAcentos(pal);
+    if (sin_acento == pal || Lecturas(sin_acento).empty()) return PalabraDestino(pal + ".", pal + ".", std::move(out));
+  }
 
   // The accent variant, for lemmas that admit both "é" and "è".
   if (const std::size_t at = pal.find("è"); at != std::string::npos) {

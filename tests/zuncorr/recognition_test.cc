@@ -278,8 +278,12 @@ TEST_F(CheckRunTest, StopsOnceOnTheWordNotRecognised) {
 // the option for names.
 TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
   VerbRows extra;
-  extra.metabas = "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n";
-  extra.metaflex = "{'IdMeta': 90, 'Flexio': FLX_MSIN, 'Veu': 'núm.'}\n";
+  extra.metabas =
+      "{'IdMeta': 90, 'IdOri': 0, 'Part': PART_ABR}\n"
+      "{'IdMeta': 91, 'IdOri': 0, 'Part': PART_ABR}\n";
+  extra.metaflex =
+      "{'IdMeta': 90, 'Flexio': FLX_MSIN, 'Veu': 'núm.'}\n"
+      "{'IdMeta': 91, 'Flexio': FLX_MSIN, 'Veu': 'càsa.'}\n";
   extra.vbmodcas = "{'Model': 1, 'Persona': 'IMP5', 'Termin': 'ad'}\n";  // cantad: canteu
   extra.vbmodval = "{'Model': 1, 'Persona': 'IMP5', 'Termin': 'eu'}\n";
   VerbFixture fixture(extra);
@@ -301,6 +305,9 @@ TEST_F(CheckRunTest, NamesFiguresAbbreviationsAndCompounds) {
       {"la casa gtk+ canta", true, {"gtk+" + kNo}},
       {"la casa núm. bonica", false, {}},                // the abbreviation with its point
       {"la casa núm bonica", false, {"núm" + kNo}},
+      // Not one whose letters without the accent spell a word, as before
+      // the point that ends the sentence (la casa càsa.: casa).
+      {"la casa canta càsa .", false, {"càsa" + kNo}},
       {"la casa iCansó canta", false, {}},               // capitals inside: a name
       {"la casa recanta", false, {}},                    // a prefix before a verb form
       {"la casa recansó", false, {"recansó" + kNo}},
