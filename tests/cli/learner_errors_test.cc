@@ -823,6 +823,10 @@ TEST(LearnerErrorsTest, ASpanishSpellingOrAJoinedLocutionIsOfferedTheCatalanWord
       {"Tan de bo vinguis.\n", U8(u8"-:1:1: Locució incorrecta [Tan de bo] -> Tant de bo\n")},
       // haver's han written without its h
       {"Els alumnes an fet una sortida.\n", "-:1:13: Paraula incorrecta [an] -> han\n"},
+      // the numbers of the teens as spoken
+      {"Tinc desset anys i ell devuit.\n",
+       "-:1:6: Paraula incorrecta [desset] -> disset\n-:1:24: Paraula incorrecta [devuit] -> divuit\n"},
+      {"En fa denou.\n", "-:1:7: Paraula incorrecta [denou] -> dinou\n"},
       {"Osigui que no vens.\n", "-:1:1: Paraula incorrecta [Osigui] -> O sigui\n"},
       {"Vine, siusplau.\n", "-:1:7: Paraula incorrecta [siusplau] -> si us plau\n"},
       {"Porfavor, contesta aviat.\n", "-:1:1: Paraula incorrecta [Porfavor] -> Per favor\n"},
