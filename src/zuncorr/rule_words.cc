@@ -502,13 +502,32 @@ bool NombreDeClaseDeSer(std::string_view nombre) {
   });
 }
 
+namespace {
+
+// The ids of the lemmas the form `pal` is of, as the tables hold them.
+std::vector<host::Value> LemasDeForma(std::string_view pal) {
+  std::vector<host::Value> out;
+  LeeFilas(pal, [&out](const zungen::RSet& formas, const zungen::RSet&) { out.push_back(formas("IdMeta")); });
+  return out;
+}
+
+}  // namespace
+
 bool NombreDeSer(std::string_view nombre) {
   if (nombre.size() < 3) return false;
   if (NombreDeClaseDeSer(nombre)) return true;
   if (nombre.ends_with('a')) return false;
   const std::string singular(nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre);
-  return std::ranges::any_of(Lecturas(singular + "a"), [](const Lectura& r) {
-    return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
+  const std::string femenino = singular + "a";
+  if (std::ranges::none_of(Lecturas(femenino), [](const Lectura& r) {
+        return (r.part & 255) == host::PART_SUBS && r.flexio == host::FLX_FSIN;
+      }))
+    return false;
+  // The feminine is of the noun's own lemma (noi, noia), not another noun
+  // spelt so (carrer, carrera; pal, pala).
+  const std::vector<host::Value> lemas = LemasDeForma(singular);
+  return std::ranges::any_of(LemasDeForma(femenino), [&](const host::Value& id) {
+    return std::ranges::find(lemas, id) != lemas.end();
   });
 }
 

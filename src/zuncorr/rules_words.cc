@@ -2358,12 +2358,17 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true, bo
   const std::string dic_nombre = PalabraDic(n);
   if (nombre != host::LCase(nombre) || MomentoEn(n)) return false;
   // A noun of no other reading than a plural one, of either gender (els
-  // alumnes, also a feminine plural): the determiner tells the number.
+  // alumnes, also a feminine plural): the determiner tells the number.  For
+  // a verb that takes no object an adjective spelt as the noun is of the
+  // plural too (les papereres està plenes: estan, papereres also of
+  // paperer).
   const auto lecturas = Lecturas(dic_nombre);
-  const bool plural = !lecturas.empty() && std::ranges::all_of(lecturas, [](const Lectura& l) {
-    const int clase = l.part & 255;
+  const auto de_nombre = [](const Lectura& l) {
+    return (l.part & 255) == host::PART_SUBS || (l.part & 255) == host::PART_SUBSADJ;
+  };
+  const bool plural = std::ranges::any_of(lecturas, de_nombre) && std::ranges::all_of(lecturas, [&](const Lectura& l) {
     const int flexio = SinAlternativa(l.flexio);
-    return (clase == host::PART_SUBS || clase == host::PART_SUBSADJ) &&
+    return (de_nombre(l) || (!de_ser && (l.part & 255) == host::PART_ADJ)) &&
            (flexio == host::FLX_MPLU || flexio == host::FLX_FPLU);
   });
   // A noun of no being is more often an object put first, the subject
@@ -2419,6 +2424,20 @@ bool VerboSinObjeto(long k) {
   if (SignoOFin(k + 1) || !InList(host::LCase(TextoEn(k + 1)), kLugaresTrasSer)) return false;
   if (host::LCase(TextoEn(k + 1)) == "a" && !SignoOFin(k + 2) && host::LCase(TextoEn(k + 2)) == "dir") return false;
   return FormaDe(k, kSerDeLugar);
+}
+
+// The plural nouns of things that are more often an object put first
+// than a subject (poques coses sap, moltes vegades ho diu).
+constexpr std::string_view kObjetosAntepuestos[] = {"coses", "vegades"};
+static_assert(std::ranges::is_sorted(kObjetosAntepuestos));
+
+// The verb `k` places from the cursor, with no pronoun on it, ends its
+// clause, so no object follows it: the plural noun of things `nombre`
+// places from the cursor that opens the clause is its subject, whatever
+// verb it is (moltes portes no tanca: tanquen; les aixetes goteja: gotegen).
+bool CierraSinObjeto(long k, long nombre) {
+  return !SignoOFin(k) && SignoOFin(k + 1) && !SignoOFin(nombre) && TextoEn(k) == PalabraDic(k) &&
+         !InList(PalabraDic(nombre), kObjetosAntepuestos);
 }
 
 // The singular determiners before a noun that opens its clause as its
@@ -3292,7 +3311,7 @@ bool CoReSujetoPersona() {
                                InList(PalabraDic(k), kDebilesTrasSujeto);)
     ++k;
   if (singular && !SoloTerceraPlural(k)) return SI;
-  if (de_cosa && !VerboSinObjeto(k)) return SI;
+  if (de_cosa && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
   // An auxiliary takes the person that VerboEnPersona leaves to it (jo van
   // plorar: vaig; els veïns ha vingut: han).  A pronoun that opens the

@@ -3225,6 +3225,14 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els cotxes era cars. Les cases era a la plaça. Els llibres era meus. Els cotxes eren cars.\n"),
        U8(u8"-:1:12: Error de concordança [era] -> eren\n-:1:32: Error de concordança [era] -> eren\n"
           u8"-:1:60: Error de concordança [era] -> eren\n")},
+      // a noun of things whose feminine is another noun (carrer, carrera),
+      // or that is an adjective too (papereres, of paperer)
+      {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
+       U8(u8"-:1:13: Error de concordança [era] -> eren\n-:1:40: Error de concordança [està] -> estan\n")},
+      // and before any verb that ends its clause, which leaves it no object
+      // after it; coses is more often an object put first
+      {U8(u8"Moltes portes no tanca. Les aixetes goteja. Poques coses sap. Les portes tanca el conserge.\n"),
+       U8(u8"-:1:18: Error de concordança [tanca] -> tanquen\n-:1:37: Error de concordança [goteja] -> gotegen\n")},
       // a demonstrative opens such a subject too; before a verb that takes
       // an object its noun may be the object put first
       {U8(u8"Aquests llibres és meus. Aquestes claus està al calaix. Aquests nens està cansats.\n"),
