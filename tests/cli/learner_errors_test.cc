@@ -1913,6 +1913,8 @@ TEST(LearnerErrorsTest, AnArticleOrDemonstrativeOfTheOtherGenderThanItsNounTakes
       // but la calor and el costum in the central norm
       {U8(u8"El calor d'aquest estiu i la costum de dinar tard.\n"),
        U8(u8"-:1:1: Error de concordança [El] -> La\n-:1:27: Error de concordança [la] -> el\n")},
+      // and la vall, the valley, whose masculine, the moat, is seldom meant
+      {U8(u8"Des del cim es veia tot el vall i el poble.\n"), U8(u8"-:1:25: Error de concordança [el] -> la\n")},
       // and in the plural, as a noun of -a takes it (terres, of terra)
       {U8(u8"Les senyals de trànsit i les metges de guàrdia.\n"), ""},
       {"Els terres de marbre i unes terres de conreu.\n", ""},
