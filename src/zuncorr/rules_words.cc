@@ -2232,10 +2232,16 @@ bool CoReCopulaPrimeraPlural() {
     genero = host::FLX_NO;
   const PredicadoDiscorde masculino = AdjetivoDiscorde(1, host::FLX_MPLU, false, de_estar);
   const PredicadoDiscorde femenino = AdjetivoDiscorde(1, host::FLX_FPLU, false, de_estar);
-  const PredicadoDiscorde predicado = genero == host::FLX_MSIN                ? masculino
-                                      : genero == host::FLX_FSIN              ? femenino
-                                      : masculino.corr == femenino.corr ? masculino
-                                                                        : PredicadoDiscorde{};
+  // With no tots nor totes the gender of a singular of both is unknown: both
+  // plurals are offered, the masculine first (som molt feliç: feliços or
+  // felices).
+  const bool los_dos = !masculino.corr.empty() && !femenino.corr.empty() && masculino.k == femenino.k;
+  const PredicadoDiscorde predicado =
+      genero == host::FLX_MSIN          ? masculino
+      : genero == host::FLX_FSIN        ? femenino
+      : masculino.corr == femenino.corr ? masculino
+      : los_dos                         ? PredicadoDiscorde{masculino.k, masculino.corr + "|" + femenino.corr}
+                                        : PredicadoDiscorde{};
   if (predicado.corr.empty()) return SI;
   // Only an adjective in the singular is wrong there: a plural of the
   // other gender than tots or totes may be a group's of both.

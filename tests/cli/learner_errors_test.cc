@@ -2388,6 +2388,12 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"-:1:52: Error de concordança [ocupada] -> ocupades\n"
           u8"-:1:81: Error de concordança [nerviós] -> nervioses\n"
           u8"-:1:100: Error de concordança [preocupat] -> preocupats\n")},
+      // an adjective of both genders in the singular, with no tots nor totes:
+      // both plurals
+      {U8(u8"Som molt feliç. Vam ser capaç de tot. Tots som feliç. Som feliços.\n"),
+       U8(u8"-:1:10: Error de concordança [feliç] -> feliços | felices\n"
+          u8"-:1:25: Error de concordança [capaç] -> capaços | capaces\n"
+          u8"-:1:48: Error de concordança [feliç] -> feliços\n")},
       // a noun of a part before dels or de les and a plural noun, with a
       // plural copula
       {U8(u8"La majoria dels alumnes estan cansat. Una part de les noies eren molt content. "
