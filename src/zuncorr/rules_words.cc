@@ -1947,6 +1947,35 @@ long AuxiliarDeLaOracionAnterior(long s) {
 
 }  // namespace
 
+namespace {
+
+long InicioDeTermino(long fin);
+
+// The plural a predicate takes after a subject of two terms whose first
+// ends `fin` places from the cursor, the second of the inflection
+// `segundo`: each term's gender told by its article (el pare i la mare:
+// FLX_MPLU; la mare i la tieta: FLX_FPLU); FLX_NO when the first is no such
+// term or its article tells no gender (l'Anna, Maria).
+int FlexioDeDosTerminos(long fin, int segundo) {
+  if (segundo == host::FLX_NO) return host::FLX_NO;
+  const long inicio = InicioDeTermino(fin);
+  if (inicio >= 0 || SignoOFin(inicio)) return host::FLX_NO;
+  const std::string articulo = host::LCase(TextoEn(inicio));
+  const auto de_persona =
+      std::ranges::lower_bound(kArticulosPersonalesConGenero, articulo, {}, &Determinante::pal);
+  const auto de_sujeto = std::ranges::lower_bound(kDeterminantesDeSujeto, articulo, {}, &Determinante::pal);
+  int primero = host::FLX_NO;
+  if (de_persona != std::end(kArticulosPersonalesConGenero) && de_persona->pal == articulo)
+    primero = de_persona->flexio;
+  else if (de_sujeto != std::end(kDeterminantesDeSujeto) && de_sujeto->pal == articulo)
+    primero = de_sujeto->flexio;
+  if (primero == host::FLX_NO) return host::FLX_NO;
+  const auto femenino = [](int f) { return f == host::FLX_FSIN || f == host::FLX_FPLU; };
+  return femenino(primero) && femenino(segundo) ? host::FLX_FPLU : host::FLX_MPLU;
+}
+
+}  // namespace
+
 bool CoReCopulaAdjetivo() {
   InicioRegla();
   // The subject at the head of its clause, its determiner and noun right
@@ -2097,7 +2126,13 @@ bool CoReCopulaAdjetivo() {
   // difícil: difícils).
   const bool segundo_termino = SegundoTermino(d - 1);
   int flexio = es_pronombre ? flexio_pronombre : elidido ? host::FLX_NO : det->flexio;
-  if (segundo_termino &&
+  // Two singular terms whose articles tell their genders take the plural of
+  // both (el pare i la mare estan cansat: cansats; la mare i la tieta estan
+  // cansat: cansades).
+  const int de_dos = segundo_termino && !elidido && (flexio == host::FLX_MSIN || flexio == host::FLX_FSIN)
+                         ? FlexioDeDosTerminos(d - 2, flexio)
+                         : host::FLX_NO;
+  if (segundo_termino && de_dos == host::FLX_NO &&
       ((flexio != host::FLX_MPLU && flexio != host::FLX_FPLU) || SignoOFin(1) ||
        NumeroDeAdjetivoDeDosGeneros(host::LCase(zungen::Palabra(1 + LargoDeGrado(1)))) != host::FLX_MSIN))
     return SI;
@@ -2106,6 +2141,10 @@ bool CoReCopulaAdjetivo() {
     if (!lecturas.empty()) flexio = SinAlternativa(lecturas.front().flexio);
     if (flexio != host::FLX_MSIN && flexio != host::FLX_FSIN) return SI;
   }
+  // The noun's own inflection, which its readings are read against, and the
+  // subject's, which the copula and the predicate take.
+  const int flexio_nombre = flexio;
+  if (de_dos != host::FLX_NO) flexio = de_dos;
   const bool plural = flexio == host::FLX_MPLU || flexio == host::FLX_FPLU;
   const auto lista = [&](std::span<const std::string_view> singular, std::span<const std::string_view> plurales) {
     return plural ? plurales : singular;
@@ -2131,12 +2170,13 @@ bool CoReCopulaAdjetivo() {
   // nails), even one of two genders that agreement leaves alone elsewhere
   // (alumnes, estudiants), is of the determiner's gender.
   const auto lecturas_nombre = Lecturas(dic_nombre);
-  const bool del_determinante = !es_pronombre && (flexio == host::FLX_FPLU || flexio == host::FLX_MPLU) &&
-                                std::ranges::any_of(lecturas_nombre, [&](const Lectura& l) {
-                                  return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio;
-                                });
+  const bool del_determinante =
+      !es_pronombre && (flexio_nombre == host::FLX_FPLU || flexio_nombre == host::FLX_MPLU) &&
+      std::ranges::any_of(lecturas_nombre, [&](const Lectura& l) {
+        return EsNombreOSustantivable(l.part) && SinAlternativa(l.flexio) == flexio_nombre;
+      });
   const bool solo_nombre = !lecturas_nombre.empty() && std::ranges::all_of(lecturas_nombre, [&](const Lectura& l) {
-    return EsNombreOSustantivable(l.part) && (del_determinante || SinAlternativa(l.flexio) == flexio);
+    return EsNombreOSustantivable(l.part) && (del_determinante || SinAlternativa(l.flexio) == flexio_nombre);
   });
   if (!es_pronombre && ((CoReC1(dic_nombre) && !del_determinante) || !solo_nombre)) return SI;
   const bool de_predicativo = predicativo || predicativo_conjugado;
@@ -2145,7 +2185,7 @@ bool CoReCopulaAdjetivo() {
   const long p = de_predicativo ? 1 + LugarAntesDelPredicado(1) : 1;
   // The gender of a subject of two is unknown: the plural of both is the
   // same (difícils), or no finding (feliços, felices).
-  if (segundo_termino &&
+  if (segundo_termino && de_dos == host::FLX_NO &&
       AdjetivoDiscorde(p, host::FLX_MPLU, de_predicativo, de_estar).corr !=
           AdjetivoDiscorde(p, host::FLX_FPLU, de_predicativo, de_estar).corr)
     return SI;

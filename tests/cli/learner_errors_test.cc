@@ -2335,11 +2335,14 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       {U8(u8"L'Eva és molt simpàtic. Diu que l'Olga estava preocupat. L'Oriol és alt. L'Alguer és bonic.\n"),
        U8(u8"-:1:15: Error de concordança [simpàtic] -> simpàtica\n"
           u8"-:1:47: Error de concordança [preocupat] -> preocupada\n")},
-      // the second term of a subject of two: a singular adjective of both
+      // the second term of a subject of two: the plural of both when their
+      // articles tell the genders, else only a singular adjective of both
       // genders whose plural is one
       {U8(u8"Tinc classe i els exàmens són molt difícil. El pare i la mare estan cansat. "
           u8"Els nens i les nenes són feliç.\n"),
-       U8(u8"-:1:36: Error de concordança [difícil] -> difícils\n")},
+       U8(u8"-:1:36: Error de concordança [difícil] -> difícils\n-:1:69: Error de concordança [cansat] -> cansats\n")},
+      {U8(u8"La mare i la tieta estan cansat. La Maria i en Joan estan contenta. La mare i la tieta estan cansades.\n"),
+       U8(u8"-:1:26: Error de concordança [cansat] -> cansades\n-:1:59: Error de concordança [contenta] -> contents\n")},
       // after abans or després opening the clause
       {U8(u8"Abans la roba era més barat. Diu que després la casa estava brut.\n"),
        U8(u8"-:1:23: Error de concordança [barat] -> barata\n-:1:61: Error de concordança [brut] -> bruta\n")},
