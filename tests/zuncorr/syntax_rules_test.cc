@@ -90,8 +90,6 @@ constexpr std::string_view kMetabas = R"(
 {'IdMeta': 30, 'Part': PART_NOMPR}
 {'IdMeta': 31, 'Part': PART_SUBS}
 {'IdMeta': 32, 'Part': PART_SUBS}
-{'IdMeta': 33, 'Part': PART_SUBS}
-{'IdMeta': 34, 'Part': PART_SUBS}
 {'IdMeta': 35, 'Part': PART_SUBS}
 )";
 constexpr std::string_view kMetaflex = R"(
@@ -127,8 +125,8 @@ constexpr std::string_view kMetaflex = R"(
 {'IdMeta': 30, 'Flexio': 0, 'Veu': 'Maria'}
 {'IdMeta': 31, 'Flexio': FLX_FSIN, 'Veu': 'estima'}
 {'IdMeta': 32, 'Flexio': FLX_MSIN, 'Veu': 'noi'}
-{'IdMeta': 33, 'Flexio': FLX_FSIN, 'Veu': 'noia'}
-{'IdMeta': 34, 'Flexio': FLX_MPLU, 'Veu': 'nois'}
+{'IdMeta': 32, 'Flexio': FLX_FSIN, 'Veu': 'noia'}
+{'IdMeta': 32, 'Flexio': FLX_MPLU, 'Veu': 'nois'}
 {'IdMeta': 35, 'Flexio': FLX_MSIN, 'Veu': 'resum'}
 )";
 constexpr std::string_view kRegles =
