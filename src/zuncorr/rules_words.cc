@@ -2529,8 +2529,8 @@ bool NombreDeSerSingular(std::string_view pal) {
 // va tocar, la classe està nerviosa), unless a complement of de names its
 // members (el grup de nens van jugar).
 constexpr std::string_view kColectivosDePersonas[] = {
-    "classe", "colla", "equip", "gentada", "grup", "multitud", "orquestra", "parella", "plantilla", "públic",
-    "veïnat"};
+    "classe", "colla", "equip", "família", "gentada", "grup", "multitud", "orquestra", "parella", "plantilla",
+    "públic", "veïnat"};
 static_assert(std::ranges::is_sorted(kColectivosDePersonas));
 
 // The word is a plural noun of beings in small letters (nens, nenes).
@@ -3374,8 +3374,9 @@ bool CoReSujetoPersona() {
                                          InList(primera, kCuantificadoresDeSujetoSingular) ||
                                              InList(primera, kCuantificadoresDeSujeto));
   // Before no infinitive such a form is the present of anar (jo va a casa:
-  // vaig; nosaltres va al cine: anem).
-  if (forma.empty() && es_pronombre) forma = AnarEnPersona(k, persona);
+  // vaig; nosaltres va al cine: anem), after a singular noun too (tota la
+  // família van a la platja: va).
+  if (forma.empty() && (es_pronombre || singular)) forma = AnarEnPersona(k, persona);
   if (forma.empty()) return SI;
   Proponer(static_cast<int>(k), 1, forma);
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);

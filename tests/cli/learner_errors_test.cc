@@ -3293,6 +3293,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"El grup de nens van jugar.\n"),
        U8(u8"-:1:9: Error de concordança [juguen] -> juga\n-:1:41: Error de concordança [estan] -> està\n"
           u8"-:1:65: Error de concordança [van] -> va\n")},
+      // família too, and van before no infinitive, of anar; the first person
+      // plural of a group that holds the one who writes stays
+      {U8(u8"Tota la família van a la platja. La meva família viuen a Reus. Tota la família anem a la platja. "
+          u8"El nen van a escola.\n"),
+       U8(u8"-:1:17: Error de concordança [van] -> va\n-:1:50: Error de concordança [viuen] -> viu\n"
+          u8"-:1:105: Error de concordança [van] -> va\n")},
       // and molta or poca a collective noun of the singular
       {U8(u8"Molta gent van venir a la festa. Poca gent viuen aquí. Molta gent viu aquí.\n"),
        U8(u8"-:1:12: Error de concordança [van] -> va\n-:1:44: Error de concordança [viuen] -> viu\n")},
