@@ -2630,11 +2630,59 @@ bool CoReHaSujetoPlural() {
   return AvisoRegla("CoReHaSujetoPlural", {}, kMensajeConcordanca);
 }
 
+namespace {
+
+// The word is an infinitive, also one that is a noun too, which the
+// dictionary reads first (sopar, dinar): after the auxiliary of the past it
+// is the verb (els nens va sopar: van).
+bool InfinitivoTrasAuxiliar(std::string_view pal) {
+  if (late.TrEsVbValInf(pal) == SI) return true;
+  VbLecturas l;
+  if (CoAnalizaVb(zungl.tbvbmodval, pal, l) == NO) return false;
+  for (int r = 0; r < host::VB_NTREP && l.modelo[r] != 0; ++r)
+    if (host::UCase(l.pers[r]) == host::VB_INF) return true;
+  return false;
+}
+
+// The most words between the infinitive of the clause before and the i.
+constexpr long kLargoHastaI = 6;
+
+// The cursor's va, after i and perhaps no, joins its clause to one before
+// that opens with the plural article and a noun of beings, its subject,
+// right before van and an infinitive, with no mark, word that opens another
+// clause, name nor article between, whose noun could be the subject of the
+// second (els nens van cridar el gos i va fugir): the subject of both (els
+// nens van arribar tard i no va sopar: van).  Not when a noun phrase
+// or a pronoun follows the infinitive, which may be its own subject put
+// after it (va entrar el vent, no va sopar ningú).
+bool SujetoPluralDeLaOracionAnterior() {
+  long i = -1;
+  if (!SignoOFin(i) && PalabraDic(i) == "no") --i;
+  if (SignoOFin(i) || host::LCase(TextoEn(i)) != "i") return false;
+  if (!SignoOFin(2) && (InList(host::LCase(TextoEn(2)), kArticulosTodos) || EscritoComoNombre(TextoEn(2)) ||
+                        InList(host::LCase(TextoEn(2)), kIndefinidosDePersona)))
+    return false;
+  for (long k = i - 1; k >= i - 2 - kLargoHastaI; --k) {
+    if (SignoOFin(k)) return false;
+    const std::string pal = host::LCase(TextoEn(k));
+    if (InList(pal, kCortanRelativo) || EscritoComoNombre(TextoEn(k))) return false;
+    if (pal == "van")
+      return k + 1 < i && TextoEn(k + 1) == PalabraDic(k + 1) && InfinitivoTrasAuxiliar(PalabraDic(k + 1)) &&
+             (SujetoPluralDeSer(k - 2) || SujetoPluralDeSer(k - 3, true));
+    if (InList(pal, kArticulosTodos) || pal.starts_with("l'")) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CoReVaSujetoPlural() {
   InicioRegla();
-  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) || !SujetoPluralAntes()) return SI;
+  if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) ||
+      (!SujetoPluralAntes() && !SujetoPluralDeLaOracionAnterior()))
+    return SI;
   // The infinitive of the periphrastic past, with no pronoun on it.
-  if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || late.TrEsVbValInf(zungl.paldic(1)) != SI) return SI;
+  if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || !InfinitivoTrasAuxiliar(zungl.paldic(1))) return SI;
   Proponer(0, 1, PonMayuscula("van", zungl.infcomplact.tipoletra));
   return AvisoRegla("CoReVaSujetoPlural", {}, kMensajeConcordanca);
 }

@@ -3236,6 +3236,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els cotxes era cars. Les cases era a la plaça. Els llibres era meus. Els cotxes eren cars.\n"),
        U8(u8"-:1:12: Error de concordança [era] -> eren\n-:1:32: Error de concordança [era] -> eren\n"
           u8"-:1:60: Error de concordança [era] -> eren\n")},
+      // the auxiliary of the past before an infinitive that is a noun too,
+      // and after i with the subject of the clause before it, unless another
+      // may be that clause's subject
+      {U8(u8"Els nens van arribar tard i no va sopar. Els nens va dinar aviat. Els nens van cridar el gos i va "
+          u8"fugir. Els nens van obrir i va entrar el vent. Els nens van arribar tard i no va sopar ningú.\n"),
+       U8(u8"-:1:32: Error de concordança [va] -> van\n-:1:51: Error de concordança [va] -> van\n")},
       // a noun of things whose feminine is another noun (carrer, carrera),
       // or that is an adjective too (papereres, of paperer)
       {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
