@@ -2342,7 +2342,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"Els nens i les nenes són feliç.\n"),
        U8(u8"-:1:36: Error de concordança [difícil] -> difícils\n-:1:69: Error de concordança [cansat] -> cansats\n")},
       {U8(u8"La mare i la tieta estan cansat. La Maria i en Joan estan contenta. La mare i la tieta estan cansades.\n"),
-       U8(u8"-:1:26: Error de concordança [cansat] -> cansades\n-:1:59: Error de concordança [contenta] -> contents\n")},
+       U8(u8"-:1:26: Error de concordança [cansat] -> cansades\n"
+          u8"-:1:59: Error de concordança [contenta] -> contents\n")},
       // after abans or després opening the clause
       {U8(u8"Abans la roba era més barat. Diu que després la casa estava brut.\n"),
        U8(u8"-:1:23: Error de concordança [barat] -> barata\n-:1:61: Error de concordança [brut] -> bruta\n")},
