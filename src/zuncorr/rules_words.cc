@@ -1950,6 +1950,7 @@ long AuxiliarDeLaOracionAnterior(long s) {
 namespace {
 
 long InicioDeTermino(long fin);
+bool ClausulaAntesDeI(long k, bool de_nombre);
 
 // The plural a predicate takes after a subject of two terms whose first
 // ends `fin` places from the cursor, the second of the inflection
@@ -2124,7 +2125,9 @@ bool CoReCopulaAdjetivo() {
   // i la mare estan cansats): only a singular adjective of both genders is
   // surely wrong after a plural one (les classes i els exàmens són
   // difícil: difícils).
-  const bool segundo_termino = SegundoTermino(d - 1);
+  // Not after an i that joins the clause to one before it, with a verb of
+  // its own (les cases són de pedra i els carrers són molt estret: estrets).
+  const bool segundo_termino = SegundoTermino(d - 1) && !ClausulaAntesDeI(d, true);
   int flexio = es_pronombre ? flexio_pronombre : elidido ? host::FLX_NO : det->flexio;
   // Two singular terms whose articles tell their genders take the plural of
   // both (el pare i la mare estan cansat: cansats; la mare i la tieta estan

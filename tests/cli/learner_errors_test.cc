@@ -2463,6 +2463,8 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
       // after a verb
       {"El pare i la mare estan cansats.\n", ""},
       {"Avui plou i la cuina era molt estret.\n", U8(u8"-:1:31: Error de concordança [estret] -> estreta\n")},
+      {U8(u8"Les cases del poble són de pedra i els carrers són molt estret.\n"),
+       U8(u8"-:1:57: Error de concordança [estret] -> estrets\n")},
       // an adjective that speech uses as an adverb is the subject's after
       // the copula, graded or not; after a verb of coming it may be an
       // adverb
