@@ -3282,6 +3282,11 @@ constexpr std::string_view kVerbosDeSujetoDeCosa[] = {"acollir", "atendre", "bus
                                                       "representar", "tenir"};
 static_assert(std::ranges::is_sorted(kVerbosDeSujetoDeCosa));
 
+// The verbs that take no object whose subject is a being (els veïns que
+// viu al costat: viuen).
+constexpr std::string_view kVerbosIntransitivosDeSer[] = {"anar", "néixer", "treballar", "venir", "viure"};
+static_assert(std::ranges::is_sorted(kVerbosIntransitivosDeSer));
+
 // The noun phrase that starts `k` places from the cursor is an article and
 // a noun of things in small letters (els deures, la feina, l'examen), or
 // such a noun alone in the plural (cançons), no being nor time: the object
@@ -3304,6 +3309,19 @@ bool ObjetoDeCosa(long k) {
 
 }  // namespace
 
+namespace {
+
+// The word `k` places from the cursor is a form of kVerbosIntransitivosDeSer,
+// also one the dictionary holds among its irregular forms (viu, ve).
+bool IntransitivoDeSer(long k) {
+  if (SignoOFin(k)) return false;
+  return FormaDe(k, kVerbosIntransitivosDeSer) || std::ranges::any_of(LecturasDeVerbo(PalabraDic(k)), [](const auto& l) {
+           return InList(l.first, kVerbosIntransitivosDeSer);
+         });
+}
+
+}  // namespace
+
 bool CoReRelativoSujeto() {
   InicioRegla();
   // que after a plural determiner and a noun of beings, and a verb of the
@@ -3312,17 +3330,35 @@ bool CoReRelativoSujeto() {
   // verb takes the plural of its noun (els alumnes que no va fer els deures:
   // van; els nens que menja la fruita: mengen).  A being after the verb may
   // be its subject put after it (els alumnes que va renyar el mestre).
+  // So does a verb that takes no object, before no noun phrase nor name
+  // that could be its subject, after a noun of beings or of things (les
+  // nenes que viu al costat: viuen; les pomes que queda a la nevera:
+  // queden), but not after a, where que may bring in what is said to them
+  // (va explicar a les nenes que viu a Reus).
   if (EnTraduccion() || host::LCase(zungl.paltext(0)) != "que" || SignoOFin(-1) || SignoOFin(-2)) return SI;
-  if (!NombreDeSerPlural(TextoEn(-1))) return SI;
+  const bool de_ser = NombreDeSerPlural(TextoEn(-1));
+  if (!de_ser && (TextoEn(-1) != PalabraDic(-1) || !SoloDeNumero(TextoEn(-1), host::FLX_MPLU, host::FLX_FPLU) ||
+                  MomentoEn(-1)))
+    return SI;
   const long det = InList(PalabraDic(-2), kPosesivosPlurales) && !SignoOFin(-3) ? -3 : -2;
   if (!InList(host::LCase(TextoEn(det)), kDeterminantesDeAntecedente)) return SI;
   long r = 1;
   while (r < 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
   if (SignoOFin(r) || TextoEn(r) != PalabraDic(r)) return SI;
   const std::string personas = PersonasDeForma(PalabraDic(r));
-  if (personas.find('3') == std::string::npos || personas.find_first_of("1456") != std::string::npos) return SI;
+  if (personas.find('3') == std::string::npos || personas.find_first_of("456") != std::string::npos) return SI;
   const std::string auxiliar = AuxiliarEnPersona(r, '6');
-  if (!ObjetoDeCosa(auxiliar.empty() ? r + 1 : r + 2) || FormaDe(auxiliar.empty() ? r : r + 1, kVerbosDeSujetoDeCosa))
+  const long verbo = auxiliar.empty() ? r : r + 1;
+  const long tras = verbo + 1;
+  const bool sin_objeto =
+      (FormaDe(verbo, kVerbosSinObjeto) || (de_ser && IntransitivoDeSer(verbo))) &&
+      (SignoOFin(tras) || (!InList(host::LCase(TextoEn(tras)), kArticulosTodos) && !EscritoComoNombre(TextoEn(tras)) &&
+                           !host::LCase(TextoEn(tras)).starts_with("l'"))) &&
+      (SignoOFin(det - 1) || host::LCase(TextoEn(det - 1)) != "a");
+  // A form of the first person too (vivia) is the third's where que can
+  // only be the subject, of a verb that takes no object.
+  if (!sin_objeto && (!de_ser || personas.find('1') != std::string::npos || !ObjetoDeCosa(tras) ||
+                      FormaDe(verbo, kVerbosDeSujetoDeCosa)))
     return SI;
   const std::string forma = !auxiliar.empty() ? auxiliar : VerboEnPersona(r, '6', true);
   if (forma.empty()) return SI;

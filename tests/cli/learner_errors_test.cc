@@ -3458,6 +3458,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que fa temps que no veig. Els nens que hi ha al pati.\n"),
        U8(u8"-:1:30: Error de concordança [va] -> van\n-:1:72: Error de concordança [canta] -> canten\n"
           u8"-:1:104: Error de concordança [ha] -> han\n")},
+      // and of a verb that takes no object, of a noun of things too, before
+      // no noun phrase; not after a, where que may bring in what is said
+      {U8(u8"Les nenes que viu al costat són simpàtiques. Les pomes que queda a la nevera són meves. "
+          u8"Els nens que vivia aquí. Va explicar a les nenes que viu a Reus. Els dies que queda.\n"),
+       U8(u8"-:1:15: Error de concordança [viu] -> viuen\n-:1:60: Error de concordança [queda] -> queden\n"
+          u8"-:1:102: Error de concordança [vivia] -> vivien\n")},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
        U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
