@@ -6437,7 +6437,8 @@ namespace {
 // singular whose subject follows it (with `complemento`, the locution of fer
 // or saber with that noun) and an indirect object stands before it; ""
 // otherwise.
-std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::string& complemento) {
+std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::string& complemento, char de = '3',
+                            char a = '6') {
   // The indirect object: elided onto the verb (m'agrada) or a word of its
   // own (li interessa, no ens falta).
   const std::string elidido = host::LCase(verbo.pre);
@@ -6449,7 +6450,7 @@ std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::stri
   if (CoAnalizaVb(zungl.tbvbmodval, verbo.paldic, l) == NO) return "";
   for (int i = 0; i < host::VB_NTREP && l.modelo[i] != 0; ++i) {
     const std::string persona = PersonaSimple(l.pers[i]);
-    if (persona.size() < 2 || persona.back() != '3' || host::UCase(persona).starts_with("IMP")) continue;
+    if (persona.size() < 2 || persona.back() != de || host::UCase(persona).starts_with("IMP")) continue;
     const std::string infinitivo = l.raiz[i] + l.terminf[i];
     const bool del_verbo =
         complemento.empty() ? InList(infinitivo, kVerbosDeSujetoPospuesto)
@@ -6457,7 +6458,7 @@ std::string PluralPospuesto(long k, const zunfr::infopal& verbo, const std::stri
                                 return d.primera == infinitivo && d.segunda == complemento;
                               });
     if (!del_verbo) continue;
-    const std::string plural = late.TrDamePersVb(infinitivo, persona.substr(0, persona.size() - 1) + "6");
+    const std::string plural = late.TrDamePersVb(infinitivo, persona.substr(0, persona.size() - 1) + a);
     if (plural.empty()) return "";
     return elidido.empty() ? plural : verbo.pre + "'" + plural;
   }
@@ -6549,6 +6550,31 @@ bool CoReSujetoPospuesto() {
     if (late.TrVerTipoVbVal(PalabraDic(k), 0, host::VB_INF, "", "", SI, 0, 0, host::TIPOVB_NORMAL) == SI) return SI;
   Proponer(static_cast<int>(en), 1, PonMayuscula(plural, VerMayuscula(verbo->paltext)));
   return AvisoRegla("CoReSujetoPospuesto", {}, kMensajeConcordanca);
+}
+
+bool CoReSujetoPospuestoSingular() {
+  InicioRegla();
+  // el or la and a singular noun closing the clause after a verb of liking
+  // or lacking in the plural and its indirect object, perhaps with adverbs
+  // between: the noun is its subject, of the singular (m'agraden el futbol:
+  // m'agrada; ens falten la clau: falta); not one of two terms (m'agraden el
+  // futbol i el tenis).
+  if (EnTraduccion() || SignoOFin(1) || !SignoOFin(2)) return SI;
+  const std::string nombre = TextoEn(1);
+  if (nombre != PalabraDic(1) || !SoloDeNumero(nombre, host::FLX_MSIN, host::FLX_FSIN) ||
+      InList(nombre, kNombresDeTiempo))
+    return SI;
+  for (long k = -1; k >= -3 && !SignoOFin(k); --k) {
+    const zunfr::infopal* verbo = Registro(k);
+    if (verbo == nullptr) return SI;
+    if (const std::string singular = PluralPospuesto(k, *verbo, "", '6', '3'); !singular.empty()) {
+      Proponer(static_cast<int>(k), 1, PonMayuscula(singular, VerMayuscula(verbo->paltext)));
+      return AvisoRegla("CoReSujetoPospuestoSingular", {}, kMensajeConcordanca);
+    }
+    if (!verbo->pre.empty() || (!EsAdverbioIntercalado(verbo->paldic) && !InList(verbo->paldic, kCuantiaIntercalada)))
+      return SI;
+  }
+  return SI;
 }
 
 namespace {

@@ -293,6 +293,9 @@ bool CoReCentenars();
 // (m'agrada els dissabtes) or an infinitive after the phrase (that is the
 // subject) leaves it.
 bool CoReSujetoPospuesto();
+// el or la and a singular noun closing the clause: the verb of liking or
+// lacking before it in the singular (m'agraden el futbol: m'agrada).
+bool CoReSujetoPospuestoSingular();
 
 // A form of ser in the third person, of deure or poder before ser, or of
 // haver before de ser, that opens its clause before an hour of the clock

@@ -155,7 +155,7 @@ constexpr SyntaxRule kRules[] = {
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || CoReElPlural() == NO || CoReLoPosible() == NO) return NO;
        if (DeterminanteYAdjetivo({}) == NO) return NO;
-       if (CoReArticuloSinAcento() == NO) return NO;
+       if (CoReArticuloSinAcento() == NO || CoReSujetoPospuestoSingular() == NO) return NO;
        return TemaOSujeto({});
      }},
     {Trigger::kWord, "ell", 0, 0, "CoReTemaSinA", TemaOSujeto},
@@ -214,6 +214,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",
      [](std::string_view) {
        if (CoReLaLesDativo() == NO || DeterminanteYAdjetivo({}) == NO || CoReArticuloSinAcento() == NO) return NO;
+       if (CoReSujetoPospuestoSingular() == NO) return NO;
        return TemaOSujeto({});
      }},
     {Trigger::kWord, "las", 0, 0, "CoReLas", [](std::string_view) { return CoReLas(); }},

@@ -4742,6 +4742,11 @@ TEST(ImportedTablesTest, QuantifiersNumeralsAndAVerbBeforeItsSubjectAgree) {
       {"check", "Em falta dues peces.", U8(u8"-:1:4: Error de concordança [falta] -> falten\n")},
       {"check", "Li agrada tres coses.", U8(u8"-:1:4: Error de concordança [agrada] -> agraden\n")},
       {"check", "M'agraden molt els gats.", ""},
+      // and the singular of the plural verb before a singular noun closing the
+      // clause, not one of two terms
+      {"check", "M'agraden el futbol.", U8(u8"-:1:1: Error de concordança [M'agraden] -> M'agrada\n")},
+      {"check", "Ens falten la clau. M'agraden el futbol i el tenis.",
+       U8(u8"-:1:5: Error de concordança [falten] -> falta\n")},
       {"check", "M'agrada els dissabtes anar al mercat.", ""},  // a time, and the infinitive subject
       {"check", "Aquesta proposta interessa les empreses.", ""},  // no indirect object: the object
       {"check", "La mare fa mal els deures.", ""},
