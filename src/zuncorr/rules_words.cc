@@ -2437,7 +2437,10 @@ static_assert(std::ranges::is_sorted(kVerbosSinObjeto));
 // (els llibres és a la taula: són), not before a dir (és a dir).
 constexpr std::string_view kSerDeLugar[] = {"ser", "ésser"};
 static_assert(std::ranges::is_sorted(kSerDeLugar));
-constexpr std::string_view kLugaresTrasSer[] = {"a", "al", "allà", "allí", "als", "aquí", "dins", "sobre", "sota"};
+// So does de, del or dels before what the subject is made of or whose it
+// is (les cases era de pedra, els llibres és de la Maria: eren, són).
+constexpr std::string_view kLugaresTrasSer[] = {"a",   "al",  "allà", "allí", "als",   "aquí", "de",
+                                                "del", "dels", "dins", "sobre", "sota"};
 static_assert(std::ranges::is_sorted(kLugaresTrasSer));
 
 // The word `k` places from the cursor is a form of kVerbosSinObjeto, or of
@@ -3440,11 +3443,16 @@ bool CoReSujetoPersona() {
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
+  // The reflexive es or se of the third person before the verb makes it
+  // one whose subject a noun of things before it is, the passive's (els
+  // llibres es pot agafar: es poden; les portes s'obre: s'obren).
+  bool reflexivo = DebilElididoEn(k) == "s'";
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && TextoEn(k) == PalabraDic(k) &&
-                               InList(PalabraDic(k), kDebilesTrasSujeto);)
-    ++k;
+                               InList(PalabraDic(k), kDebilesTrasSujeto);
+       ++k)
+    reflexivo = reflexivo || PalabraDic(k) == "es" || PalabraDic(k) == "se";
   if (singular && !SoloTerceraPlural(k)) return SI;
-  if (de_cosa && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1)) return SI;
+  if (de_cosa && !reflexivo && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1)) return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
   // An auxiliary takes the person that VerboEnPersona leaves to it (jo van
   // plorar: vaig; els veïns ha vingut: han).  A pronoun that opens the

@@ -3154,9 +3154,11 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       {"El pa i la llet ha pujat. Ahir i avui ha plogut.\n", ""},
       {"Els nens i les nenes ha vingut. Les cartes i els paquets ha arribat.\n",
        U8(u8"-:1:22: Error de concordança [ha] -> han\n")},
-      // with the reflexive se elided before it
+      // with the reflexive se elided before it, also the passive's after a
+      // noun of things
       {"Els nens s'ha enfadat. El Marc i la Laia s'ha enfadat. Les cartes s'ha enviat.\n",
-       U8(u8"-:1:10: Error de concordança [s'ha] -> s'han\n-:1:42: Error de concordança [s'ha] -> s'han\n")},
+       U8(u8"-:1:10: Error de concordança [s'ha] -> s'han\n-:1:42: Error de concordança [s'ha] -> s'han\n"
+          u8"-:1:67: Error de concordança [s'ha] -> s'han\n")},
   };
   ExpectFindings(kCases);
 }
@@ -3249,6 +3251,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // or that is an adjective too (papereres, of paperer)
       {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
        U8(u8"-:1:13: Error de concordança [era] -> eren\n-:1:40: Error de concordança [està] -> estan\n")},
+      // and before ser and what it is made of or whose it is, and before any
+      // verb after the reflexive of the passive
+      {U8(u8"Les cases era de pedra. Els llibres és de la Maria. Els llibres es pot agafar en préstec. "
+          u8"Els plats es renta a mà. Les cases eren de pedra.\n"),
+       U8(u8"-:1:11: Error de concordança [era] -> eren\n-:1:37: Error de concordança [és] -> són\n"
+          u8"-:1:68: Error de concordança [pot] -> poden\n-:1:104: Error de concordança [renta] -> renten\n")},
       // and before any verb that ends its clause, which leaves it no object
       // after it; coses is more often an object put first
       {U8(u8"Moltes portes no tanca. Les aixetes goteja. Poques coses sap. Les portes tanca el conserge.\n"),
