@@ -2430,8 +2430,9 @@ bool SujetoPluralDeSer(long k, bool con_posesivo = false, bool de_ser = true, bo
 // a noun of things opening the clause are the subject (els llibres està a
 // la taula: estan; les obres començarà demà: començaran), no object put
 // first.
-constexpr std::string_view kVerbosSinObjeto[] = {"arribar", "caure", "començar", "durar", "estar", "funcionar",
-                                                 "quedar", "sortir"};
+constexpr std::string_view kVerbosSinObjeto[] = {"aparèixer", "arribar",  "caure",  "començar", "créixer",
+                                                 "desaparèixer", "durar", "estar",  "existir",  "funcionar",
+                                                 "morir",     "néixer",   "quedar", "sortir"};
 static_assert(std::ranges::is_sorted(kVerbosSinObjeto));
 // ser, which there counts too before a word that tells where the subject is
 // (els llibres és a la taula: són), not before a dir (és a dir).

@@ -3472,6 +3472,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que vivia aquí. Va explicar a les nenes que viu a Reus. Els dies que queda.\n"),
        U8(u8"-:1:15: Error de concordança [viu] -> viuen\n-:1:60: Error de concordança [queda] -> queden\n"
           u8"-:1:102: Error de concordança [vivia] -> vivien\n")},
+      {U8(u8"Els horaris que apareix a la web no són clars. Les flors creix molt.\n"),
+       U8(u8"-:1:17: Error de concordança [apareix] -> apareixen\n-:1:58: Error de concordança [creix] -> creixen\n")},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
        U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
