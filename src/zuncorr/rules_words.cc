@@ -2685,8 +2685,13 @@ bool SujetoPluralDeLaOracionAnterior() {
 
 bool CoReVaSujetoPlural() {
   InicioRegla();
+  // So does a plural noun of things before the infinitive of a verb that
+  // takes no object, which it is then the subject of (els paquets va
+  // arribar: van).
   if (EnTraduccion() || zungl.paltext(0) != "va" || SignoOFin(1) ||
-      (!SujetoPluralAntes() && !SujetoPluralDeLaOracionAnterior()))
+      (!SujetoPluralAntes() && !SujetoPluralDeLaOracionAnterior() &&
+       !((SujetoPluralDeSer(-2, false, false) || SujetoPluralDeSer(-3, true, false)) &&
+         InList(zungl.paldic(1), kVerbosSinObjeto))))
     return SI;
   // The infinitive of the periphrastic past, with no pronoun on it.
   if (host::LCase(zungl.paltext(1)) != zungl.paldic(1) || !InfinitivoTrasAuxiliar(zungl.paldic(1))) return SI;

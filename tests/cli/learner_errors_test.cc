@@ -2556,7 +2556,7 @@ TEST(LearnerErrorsTest, TheAdjectiveAfterACopulaTakesTheGenderOfTheSubjectBefore
           u8"molt content. La Maria va dir que en Joan va venir i va tornar cansat.\n"),
        U8(u8"-:1:57: Error de concordança [enfadat] -> enfadada\n")},
       {U8(u8"La reunió va ser molt profitosa.\n"), ""},
-      {"Les portes va estar oberts.\n", ""},
+      {"Les portes va estar oberts.\n", U8(u8"-:1:12: Error de concordança [va] -> van\n")},  // the auxiliary's
       {"Aquella tarda va estar content.\n", ""},
       {"Vaig veure la noia i va estar content.\n", ""},
   };
@@ -3241,6 +3241,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els cotxes era cars. Les cases era a la plaça. Els llibres era meus. Els cotxes eren cars.\n"),
        U8(u8"-:1:12: Error de concordança [era] -> eren\n-:1:32: Error de concordança [era] -> eren\n"
           u8"-:1:60: Error de concordança [era] -> eren\n")},
+      // and before the infinitive of a verb that takes no object, after a noun
+      // of things, but not of one that takes an object put first
+      {U8(u8"Els paquets va arribar ahir. Les obres va començar dilluns. Aquests llibres va llegir. "
+          u8"Els paquets van arribar.\n"),
+       U8(u8"-:1:13: Error de concordança [va] -> van\n-:1:40: Error de concordança [va] -> van\n")},
       // the auxiliary of the past before an infinitive that is a noun too,
       // and after i with the subject of the clause before it, unless another
       // may be that clause's subject
