@@ -87,8 +87,8 @@ constexpr ImpliedDefault kImpliedDefaults[] = {
     // Este, eixe and vos (vos ho dic), the variety's own, in checking and
     // in translation alike.
     {"variety", "valencian", "demonstratives", "este"},
-    // The variety's own lemmas, marked dialectal: xiquet, eixir.  Hui and huit
-    // stay the second renderings of hoy and ocho (--second-rendering).
+    // The variety's own lemmas, marked dialectal: xiquet, eixir, and the
+    // renderings hui and huit of hoy and ocho.
     {"variety", "valencian", "level", "dialectal"},
     {"capitals", "yes", "option-checks", "yes"},
     {"extra-checks", "yes", "option-checks", "yes"},

@@ -27,6 +27,7 @@
 #include "zuntrad/lookups_tables.h"
 #include "zuntrad/record_sets.h"
 #include "zuntrad/rule_edits.h"
+#include "zuntrad/target_choice.h"
 #include "zuntrad/tradmec_stages.h"
 #include "zuntrad/verb_predicates.h"
 
@@ -49,7 +50,9 @@ RSet& Reopened(const std::shared_ptr<RSet>& rs, std::string_view name, Db* bd) {
 
 // --- The options ---
 
-// Per-word options, by the Spanish word that names them.
+// Per-word options, by the Spanish word that names them.  Valencian at the
+// level of its own words writes hui and huit as it writes xiquet (hoy, ocho,
+// dieciocho: hui, huit, dihuit); its standard level keeps avui and vuit.
 struct WordOption {
   std::string_view word;
   bool (*on)();
@@ -57,8 +60,8 @@ struct WordOption {
 constexpr WordOption kWordOptions[] = {
     {"así", [] { return zungl.optasi != 0; }},
     {"desarrollar", [] { return zungl.optdesarrollar != 0; }},
-    {"hoy", [] { return zungl.opthoy != 0; }},
-    {"ocho", [] { return zungl.optocho != 0; }},
+    {"hoy", [] { return zungl.opthoy != 0 || ValencianOwnWords(); }},
+    {"ocho", [] { return zungl.optocho != 0 || ValencianOwnWords(); }},
     {"quinto", [] { return zungl.optquinto != 0; }},
     {"servicio", [] { return zungl.optservicio != 0; }},
     {"tener", [] { return zungl.opttener; }},

@@ -119,7 +119,7 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Salgamos ya.", "--variety valencian", {"Sortim"}, {"Isquem"}},
       // ... and the second person that the noun sales spells too
       {U8(u8"Si sales, avísame. ¿Sales hoy?"), "--variety valencian", {"Si surts,", "Surts avui?"},
-       {"Si ixes,", "Ixes avui?"}},
+       {"Si ixes,", "Ixes hui?"}},
       {"Quiero que merezcamos el premio.", "--variety valencian", {"que mereixem"}, {"que meresquem"}},
       // omplir: the subjunctive in -a and the indicative's -es, -en
       {"No llene el tambor.", "--variety valencian", {"No ompli el"}, {"No ompla el"}},
@@ -5234,18 +5234,19 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"Así es"), "", U8(u8"Així és")},
       {U8(u8"Así es"), U8(u8"--second-rendering así"), U8(u8"Aixina és")},
       {"Lo desarrolla", "--second-rendering desarrollar", "desenrotlla"},  // a conjugated doubtful verb
-      // Valencian brings its own words (xiquet, eixir) at its dialectal
-      // level; hui and huit stay second renderings, and the standard level
-      // keeps the common words.
-      {U8(u8"Hoy salen los ocho niños."), "--variety valencian", "Avui ixen els vuit xiquets."},
+      // Valencian brings its own words (xiquet, eixir, hui, huit) at its
+      // dialectal level, and the standard level keeps the common words.
+      {U8(u8"Hoy salen los ocho niños."), "--variety valencian", "Hui ixen els huit xiquets."},
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --second-rendering hoy --second-rendering ocho",
        "Hui ixen els huit xiquets."},
       {U8(u8"Hoy salen los ocho niños."), "--variety valencian --level standard", "Avui surten els vuit nens."},
       // so do the numbers written with ocho in one word
       {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."),
        "--variety valencian --second-rendering ocho", U8(u8"Té dihuit anys i vint-i-huit amics; huitanta euros.")},
-      {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."), "--variety valencian",
+      {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."), "--variety valencian --level standard",
        U8(u8"Té divuit anys i vint-i-vuit amics; vuitanta euros.")},
+      {U8(u8"Tiene dieciocho años y veintiocho amigos; ochenta euros."), "--variety valencian",
+       U8(u8"Té dihuit anys i vint-i-huit amics; huitanta euros.")},
       {"Ochocientas personas y ochocientos euros.", "--variety valencian --second-rendering ocho",
        "Huit-centes persones i huit-cents euros."},
       // a verb's infinitive in the spelling the variety writes, as its
