@@ -65,6 +65,8 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Quiero conocerte y vencer.", "--accents acute", {U8(u8"conèixer-te i vèncer")},
        {U8(u8"conéixer-te i véncer")}},
       {"Debe aparecer.", "--variety valencian", {U8(u8"d'aparèixer")}, {U8(u8"d'aparéixer")}},
+      // an ordinal a doubtful word's row writes with the grave accent
+      {"Queda en el quinto puesto.", "--variety valencian", {U8(u8"cinquè")}, {U8(u8"cinqué")}},
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
       // the neuter of the near degree, which Valencian keeps apart: the
       // demonstratives option alone leaves the central one
