@@ -215,6 +215,30 @@ bool QueOfARelative(long k) {
   return !noun.empty() && (zuntrad::TrPart(noun, 0).part & 255) == host::PART_SUBS;
 }
 
+// The Spanish verbs of saying and knowing whose que, with no weak pronoun
+// before them, tells what happened, with the indicative (digué que els
+// jugadors eixiren amb ganes: dijo que los jugadores salieron; diu que
+// parlaren ahir: dice que hablaron ayer).  With the person told before them
+// dir may give an order (els digué que eixiren: les dijo que salieran).
+constexpr std::string_view kStatementVerbs[] = {"afirmar", "anunciar", "asegurar", "comentar", "contar",
+                                                "decir",   "explicar", "reconocer", "recordar", "saber"};
+static_assert(std::ranges::is_sorted(kStatementVerbs));
+// The Spanish weak pronouns of the person told.
+constexpr std::string_view kPersonTold[] = {"le", "les", "me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kPersonTold));
+
+bool InCompoundTense(const VerbReading& verb, long k);
+
+// The que `k` words back follows such a verb, finite or in a compound
+// tense, with no weak pronoun before it.
+bool QueOfAStatement(long k) {
+  const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(-k - 1)));
+  if (!std::ranges::binary_search(kStatementVerbs, std::string_view(verb.infinitive))) return false;
+  if (!Finite(verb) && !InCompoundTense(verb, -k - 1)) return false;
+  const long before = Finite(verb) ? -k - 2 : -k - 3;
+  return !host::InListLowered(zungen::PalabraEnLista(before), kPersonTold);
+}
+
 // The word of those that stands earlier in the clause of the cursor and
 // asks for the subjunctive there, in small letters, or nothing.  `surely`:
 // only where the subjunctive is the one mood that follows, a que after a
@@ -231,7 +255,8 @@ std::string SubjunctiveOpener(bool surely) {
       if (lower == "que") {
         // A noun before que that asks for the subjunctive is no relative's
         // (tenia por que no arribaren: miedo que no llegasen).
-        asks = QueAsksSubjunctive(-k) || (!surely && !QueOfAConsequence(k) && !QueOfARelative(k));
+        asks = QueAsksSubjunctive(-k) ||
+               (!surely && !QueOfAConsequence(k) && !QueOfARelative(k) && !QueOfAStatement(k));
       } else if (lower == "si" && surely) {
         const std::string before = zungen::Palabra(-k - 1);
         asks = before.empty() || !HasLetters(before) || host::LineEndAfter(-k - 1);

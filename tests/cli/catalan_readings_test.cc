@@ -2996,6 +2996,10 @@ TEST(CatalanReadingsTest, AValencianPastSpeltAsTheSubjunctiveTellsAPast) {
       {"Tant de bo vingueren.", U8(u8"Ojalá viniesen.")},
       {U8(u8"Estàvem tan cansats que ens banyàrem."), U8(u8"Estábamos tan cansados que nos bañamos.")},
       {U8(u8"Feia tant de fred que tornàrem a casa."), U8(u8"Hacía tanto frío que volvimos a casa.")},
+      // nor the que of a verb of saying, which tells what happened
+      {U8(u8"L'entrenador digué que els jugadors eixiren amb ganes."),
+       U8(u8"El entrenador dijo que los jugadores salieron con ganas.")},
+      {"Ha explicat que parlaren ahir.", U8(u8"Ha explicado que hablaron ayer.")},
       // gitar, which the analyser knows without its simple past
       {U8(u8"Estàvem tan cansats que ens gitàrem."), U8(u8"Estábamos tan cansados que nos acostamos.")},
       {U8(u8"Ens gitàrem tard."), "Nos acostamos tarde."},
