@@ -50,8 +50,9 @@ constexpr OwnWord kValencianOwnNouns[] = {{"tarda", "vesprada"}, {"tardes", "ves
 static_assert(std::ranges::is_sorted(kValencianOwnNouns, {}, &OwnWord::central));
 
 // The words that the rows of doubtful words write with the grave accent and
-// the acute accents write with é, as dictionary translation writes sisé and
-// seté (quinto: cinqué; el quinto puesto: el cinqué lloc).
+// the acute accents of the Valencian variety write with é, as the
+// ordinals of figures are written (5è, 5é) and dictionary translation writes
+// sisé and seté (quinto: cinqué; en quinto lugar: en cinqué lloc).
 constexpr OwnWord kAcuteSpellings[] = {{"cinquè", "cinqué"}};
 static_assert(std::ranges::is_sorted(kAcuteSpellings, {}, &OwnWord::central));
 
@@ -59,7 +60,8 @@ bool Write(std::string_view pal) {
   const auto own = std::ranges::lower_bound(kValencianOwnNouns, pal, {}, &OwnWord::central);
   if (own != std::end(kValencianOwnNouns) && own->central == pal && ValencianOwnWords()) pal = own->valencian;
   const auto acute = std::ranges::lower_bound(kAcuteSpellings, pal, {}, &OwnWord::central);
-  if (acute != std::end(kAcuteSpellings) && acute->central == pal && !zungl.optacc) pal = acute->valencian;
+  if (acute != std::end(kAcuteSpellings) && acute->central == pal && !zungl.optacc && zungl.modalitat == "v")
+    pal = acute->valencian;
   zuncorr::ModiPalabra(Cased(pal), host::MODO_MODIFICAR);
   return host::SI;
 }
