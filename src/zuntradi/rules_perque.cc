@@ -198,6 +198,19 @@ bool NounPhraseAt(long k) {
   return IsDeterminer(part) || (part & 255) == host::PART_SUBS || host::LCase(zungen::Palabra(k)).starts_with("l'");
 }
 
+// The Catalan reflexive pronouns of the third person before their verb.
+constexpr std::string_view kThirdPersonReflexives[] = {"es", "se"};
+static_assert(std::ranges::is_sorted(kThirdPersonReflexives));
+
+// The verb `k` places after "perquè" carries a reflexive pronoun of the
+// third person, before it or elided onto it, which no first person takes:
+// its form of both moods is the subjunctive of the third (Li pregue que em
+// diga què ha de fer perquè no es quede arrere: para que no se quede).
+bool ThirdPersonReflexiveOn(long k) {
+  return (k > 1 && host::InListLowered(zungen::Palabra(k - 1), kThirdPersonReflexives)) ||
+         host::LCase(zungen::Palabra(k)).starts_with("s'");
+}
+
 // How far back the first word of the sentence before "perquè" is sought.
 constexpr long kCommandReach = 12;
 
@@ -672,7 +685,7 @@ bool TriRePerque() {
       if (determiner || noun) continue;
       // The subject may stand before the verb too, right after perquè
       // (perquè l'aigua no s'embrute: para que el agua no se ensucie).
-      const bool subject = NounPhraseAt(k + 1) || (k > 1 && NounPhraseAt(1));
+      const bool subject = NounPhraseAt(k + 1) || (k > 1 && NounPhraseAt(1)) || ThirdPersonReflexiveOn(k);
       const bool aimed = !verb.persona.empty() && !host::InList(verb.infinitive, kVerbsOfAState) &&
                          AimedClauseBefore(verb.persona.back());
       choice = ConjunctionForVerb(word, verb, subject, AfterCommand(), aimed);

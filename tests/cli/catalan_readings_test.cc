@@ -3718,6 +3718,10 @@ TEST(CatalanReadingsTest, ThePurposeOfAValencianSubjunctiveAndWhatIsNear) {
        U8(u8"Se otorgará un plazo para que el interesado enmiende las deficiencias.")},  // a participle made a noun
       {U8(u8"Tanca la porta perquè el fred no entre."), U8(u8"Cierra la puerta para que el frío no entre.")},
       {U8(u8"Cliqueu ací perquè es guarden els canvis."), U8(u8"Clicad aquí porque se guardan los cambios.")},
+      // ... and so with a reflexive of the third person on it, in a
+      // sentence that speaks of the speaker
+      {U8(u8"Jo li ho explique perquè no s'equivoque."), "Yo se lo explico para que no se equivoque."},
+      {U8(u8"T'ho dic perquè no es preocupe."), "Te lo digo para que no se preocupe."},
       // ... and so is the first person after a command, in any text
       {U8(u8"Remene la salsa perquè no es creme."), "Remueva la salsa para que no se queme."},
       {U8(u8"Remeneu-ho perquè no es creme."), "Removedlo para que no se queme."},
