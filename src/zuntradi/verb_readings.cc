@@ -2623,6 +2623,11 @@ bool AfterAnInstruction(long k) {
   return false;
 }
 
+// The Catalan prepositions of what an instruction is done with, which may
+// stand between its verb and the object's determiner.
+constexpr std::string_view kInstruments[] = {"amb"};
+static_assert(std::ranges::is_sorted(kInstruments));
+
 // The place of the word before an adverb of the steps, and a comma after
 // it, that stand `k` places from the cursor (k itself when there is none).
 long BeforeStepAdverb(long k) {
@@ -2716,7 +2721,10 @@ bool CourtesyOpeningAnInstruction() {
   // speaks to them (Si perd alguna cosa, pregunte a recepció: pregunte).
   const bool readers_condition = before == "," && head == 0 && AfterConditionOfTheReader(opening);
   if (host::LineEndAfter(0) && !readers_condition) return false;
-  if (!IsDeterminer(CatalanWord(1).part) && !host::LCase(zungen::PalabraEnLista(1)).starts_with("l'") &&
+  // The object after the verb, or what it is done with before it (Marque
+  // amb una creu la casella: Marque con una cruz).
+  const long object = host::InListLowered(zungen::PalabraEnLista(1), kInstruments) ? 2 : 1;
+  if (!IsDeterminer(CatalanWord(object).part) && !host::LCase(zungen::PalabraEnLista(object)).starts_with("l'") &&
       !readers_condition)
     return false;
   const CourteousReading own = CourteousReadingOf(host::LCase(host::zungl.paldic(0)));

@@ -1220,6 +1220,9 @@ TEST(CatalanVerbPhrasesTest, MoodWherePlaceAndDeOfAnInfinitive) {
       // doings and habits, and the verbs of the mind, stay the first person
       {U8(u8"Seleccione una opció."), U8(u8"Seleccione una opción.")},
       {U8(u8"No esborre la carpeta de configuració."), U8(u8"No borre la carpeta de configuración.")},
+      // ... or before what it is done with and its object
+      {"Marque amb una creu la casella.", "Marque con una cruz la casilla."},
+      {"Remene amb una cullera la salsa.", "Remueva con una cuchara la salsa."},
       // or of any verb before the reader's own things
       {"Espere el seu torn.", "Espere su turno."},
       // or of any verb after an instruction on its line
