@@ -406,6 +406,7 @@ bool PersonAfter(long first = 1) {
   // altres); lo demás is the rest of things.
   if (host::InList(Word(first), kArticlesAfterA) && Word(first + 1) == "demás" && !host::LineEndAfter(first))
     return SI;
+  bool after_determiner = false;
   for (long k = first, last = first + 3; k <= last; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     if (host::InList(pal, kBodiesOfPeople) || host::InList(pal, kPersonsOfAThingsWord)) return SI;
@@ -424,8 +425,15 @@ bool PersonAfter(long first = 1) {
     if (part == host::PART_SUBSPREPA) return NO;
     if ((IsParticiple(reading) || low == host::PART_ADJ || low == host::PART_SUBSADJ) && PersonNamedByItsAdjective(k))
       return SI;
-    if (!IsParticiple(reading) && low != host::PART_DET && low != host::PART_ADJ &&
-        zungen::InStr(":el:la:los:las:", ":" + pal + ":") == 0)
+    // A word that is a noun and an adjective, after a determiner, is the
+    // adjective before the noun the phrase goes on to (a mi antiguo maestro:
+    // el meu antic mestre; a mi viejo amigo: el meu vell amic).
+    const bool adjective_before_noun =
+        after_determiner && (low == host::PART_SUBS || low == host::PART_SUBSADJ) &&
+        LowClass(TrPart(pal, 0)) == host::PART_SUBSADJ;
+    const bool article = zungen::InStr(":el:la:los:las:", ":" + pal + ":") != 0;
+    after_determiner = low == host::PART_DET || article;
+    if (!IsParticiple(reading) && low != host::PART_DET && low != host::PART_ADJ && !adjective_before_noun && !article)
       return NO;
   }
   return NO;

@@ -7013,6 +7013,9 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {"Veo a Marta.", "", "Veig Marta."},
       {"Escuchamos a los profesores.", "", "Escoltem els professors."},
       {"Espero a mi hermano.", "", U8(u8"Espero el meu germà.")},
+      // and so with an adjective before the noun that is a noun too
+      {"He visto a mi antiguo maestro.", "", "He vist el meu antic mestre."},
+      {"He visto a mi viejo amigo.", "", "He vist el meu vell amic."},
       // after de elided onto the infinitive of the verb, and before a body
       // of people; trucar keeps its a
       {U8(u8"Los vecinos deberán avisar a la policía local."), "",
