@@ -328,6 +328,9 @@ TEST(ImportedTablesTest, ASetPhraseTakesTheSecondRenderingAskedFor) {
   } kCases[] = {
       {U8(u8"Hoy en día."), "--second-rendering hoy", "Hui dia.\n"},
       {U8(u8"Hoy en día."), "", "Avui dia.\n"},
+      // and so from today on, with no apostrophe before the hui of the variety
+      {"De hoy en adelante, todo cambia.", "", "D'avui endavant, tot canvia.\n"},
+      {"De hoy en adelante, todo cambia.", "--variety valencian", "De hui endavant, tot canvia.\n"},
       {"No tiene nada que ver.", "--variety valencian --second-rendering ver", U8(u8"No té res a vore.\n")},
       {"No tiene nada que ver.", "--variety valencian", U8(u8"No té res a veure.\n")},
       {U8(u8"Así que vino."), U8(u8"--second-rendering así"), "Aixina que va venir.\n"},
