@@ -1306,10 +1306,18 @@ constexpr std::string_view kNumeralsOfBothGenders[] = {
     "sesenta", "setenta", "siete", "trece", "treinta", "tres", "veinte"};
 static_assert(std::ranges::is_sorted(kNumeralsOfBothGenders));
 
-// A numeral of both genders in figures or words.
-bool NumeralOfBothGenders(const std::string& word) {
-  if (!word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })) return true;
-  return std::ranges::binary_search(kNumeralsOfBothGenders, std::string_view(word));
+// The longest numeral in words: a longer word is one only in figures.
+constexpr std::size_t kLongestNumeral =
+    std::ranges::max(kNumeralsOfBothGenders, {}, [](std::string_view n) { return n.size(); }).size();
+
+// A numeral of both genders in figures or words, `written` in any letter
+// case: asked of nearly every noun, so told with no string of its own.
+bool NumeralOfBothGenders(std::string_view written) {
+  if (written.empty()) return false;
+  if (std::ranges::all_of(written, [](char c) { return c >= '0' && c <= '9'; })) return true;
+  if (written.size() > kLongestNumeral) return false;
+  char buffer[kLongestNumeral];
+  return std::ranges::binary_search(kNumeralsOfBothGenders, LoweredInto(written, buffer));
 }
 
 // The Spanish adjectives shortened before a masculine singular noun (un
@@ -1335,7 +1343,7 @@ std::string BeforeNoun(const std::string& form) {
 // Spanish noun's (els dos senyals: las dos señales; les dues valls: los
 // dos valles).
 void AgreeAcrossNumeral() {
-  if (!NumeralOfBothGenders(host::LCase(zungl.paltext(-1)))) return;
+  if (!NumeralOfBothGenders(zungl.paltext(-1))) return;
   const Determiner* det = FindDeterminer(zungl.paltext(-2));
   if (det == nullptr || !det->plural || zuntradi::IsCommandAt(-2)) return;
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2)) return;

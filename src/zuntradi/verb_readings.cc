@@ -3041,6 +3041,15 @@ constexpr long kPhraseBeforeTheVerbReach = 3;
 // The place of the que or si before such a phrase that ends at `before`;
 // `before` itself where none stands there.
 long OpenerBeforeAPhrase(long before) {
+  // Only a que or si within reach can open such a phrase: its spelling is
+  // asked before any word's part of speech.
+  const auto opens = [](long k) {
+    const std::string_view w = zungen::PalabraEnLista(k);
+    return host::EqualIgnoringCase(w, "que") || host::EqualIgnoringCase(w, "si");
+  };
+  bool within_reach = false;
+  for (long k = before - 1; k >= before - kPhraseBeforeTheVerbReach && !within_reach; --k) within_reach = opens(k);
+  if (!within_reach) return before;
   for (long k = before; k > before - kPhraseBeforeTheVerbReach; --k) {
     const std::string w = host::LCase(zungen::PalabraEnLista(k));
     if (!HasLetters(w) || host::LineEndAfter(k - 1)) return before;
