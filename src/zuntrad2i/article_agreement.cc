@@ -1317,7 +1317,7 @@ bool NumeralOfBothGenders(std::string_view written) {
   if (std::ranges::all_of(written, [](char c) { return c >= '0' && c <= '9'; })) return true;
   if (written.size() > kLongestNumeral) return false;
   char buffer[kLongestNumeral];
-  return std::ranges::binary_search(kNumeralsOfBothGenders, LoweredInto(written, buffer));
+  return std::ranges::binary_search(kNumeralsOfBothGenders, LoweredInto(written, buffer), kByFirstByte);
 }
 
 // The Spanish adjectives shortened before a masculine singular noun (un
