@@ -1105,12 +1105,19 @@ std::optional<long> OpeningOfPhrase(long noun) {
   if (ElidedAt(noun, 'l')) return noun;
   const bool possessive =
       NounInList(noun - 1, kPossessivesAfterArticle) && !host::LineEndAfter(noun - 2);
-  // A demonstrative the forms also hold as an adjective (aquests) is the
-  // determiner.
-  const bool adjective = !possessive && (ClassAt(noun - 1, host::PART_ADJ) || ClassAt(noun - 1, host::PART_SUBSADJ)) &&
-                         !FormHeldAs(NounAt(noun - 1), kArticlesAndDeterminers) && !host::LineEndAfter(noun - 1);
-  if (adjective && ElidedAt(noun - 1, 'l')) return noun - 1;
-  const long article = possessive || adjective ? noun - 2 : noun - 1;
+  if (!possessive) {
+    if (FormHeldAs(NounAt(noun - 1), kArticlesAndDeterminers))
+      return host::LineEndBetween(noun - 1, noun) ? std::nullopt : std::optional<long>(noun - 1);
+    // Otherwise only an adjective between a determiner and the noun opens
+    // it: its classes, the dearest test, are asked last.  A demonstrative
+    // the forms also hold as an adjective (aquests) was the determiner.
+    const bool elided = ElidedAt(noun - 1, 'l');
+    if (!elided && !FormHeldAs(NounAt(noun - 2), kArticlesAndDeterminers)) return std::nullopt;
+    if (!(ClassAt(noun - 1, host::PART_ADJ) || ClassAt(noun - 1, host::PART_SUBSADJ)) || host::LineEndAfter(noun - 1))
+      return std::nullopt;
+    if (elided) return noun - 1;
+  }
+  const long article = noun - 2;
   if (host::LineEndBetween(article, noun) || !FormHeldAs(NounAt(article), kArticlesAndDeterminers))
     return std::nullopt;
   return article;
