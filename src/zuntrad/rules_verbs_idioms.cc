@@ -711,6 +711,32 @@ bool NameItGoesBy(std::string_view persona, std::string_view pro) {
   return !name.empty() && zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS;
 }
 
+// The object pronouns the first pass wrote before llamar, and the dative
+// that dir takes for each: the person called something.
+struct CalledSomething {
+  std::string_view accusative, dative;
+};
+constexpr CalledSomething kCalledSomething[] = {
+    {"el", "li"}, {"els", "els"}, {"l'", "li"}, {"la", "li"}, {"les", "els"}};
+static_assert(std::ranges::is_sorted(kCalledSomething, {}, &CalledSomething::accusative));
+
+// llamar with an object pronoun before it and a bare adjective or noun of a
+// quality after it calls the person that, dir with the dative (lo llamaron
+// tonto: li van dir ximple; la llaman mentirosa: li diuen mentidera), and
+// so does a name after it (lo llamaron Pepe: li van dir Pepe): the dative
+// of the pronoun, or "" where the words are none of that.
+std::string_view CalledAQuality(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return "";
+  const long at = -1 - AuxiliaryBefore(persona);
+  if (host::LineEndAfter(at)) return "";
+  const CalledSomething* row = FindSorted(kCalledSomething, host::LCase(WordAt(at)), &CalledSomething::accusative);
+  if (row == nullptr) return "";
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next.empty()) return "";
+  const int part = TrPart(next, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ || NameAfter() ? row->dative : "";
+}
+
 // The Spanish nouns of the telephone, which say a call after llamar is one
 // made on it (llamé a mi madre por teléfono: vaig trucar a la meva mare per
 // telèfon), and how far on in the sentence they are looked for.
@@ -1261,6 +1287,17 @@ void DropPronounOfAPersonDoubled(std::string_view persona) {
 bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (GivesOwnName(persona, pro) || NameItGoesBy(persona, pro))
     return WriteVerb(ConjugateCandidate("dir", persona, ""));
+  if (const std::string_view dative = CalledAQuality(persona, pro); !dative.empty()) {
+    const std::string form = ConjugateCandidate("dir", persona, "");
+    if (form.empty()) return NO;
+    const long at = -1 - AuxiliaryBefore(persona);
+    zungen::DamePalabra(at);
+    zuncorr::CoInfCompl();
+    WriteCurrent(dative);
+    zungen::DamePalabra(-at);
+    zuncorr::CoInfCompl();
+    return WriteVerb(form);
+  }
   if (const std::string_view dative = pro.empty() ? DativeJoinedOntoHaver(persona) : ""; !dative.empty()) {
     const std::string form = ConjugateCandidate("trucar", persona, "");
     if (form.empty()) return NO;

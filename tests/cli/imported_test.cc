@@ -1289,6 +1289,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"¿Cómo te llamaban de pequeño?"), {"Com et deien de petit?"}},
       {"Le llaman el Rubio.", {"Li diuen el Ros."}},
       {"Les llamaban Pepe y Juan.", {"Els deien Pepe i Juan."}},
+      // so with an object pronoun before a quality or a name: dir with the dative
+      {"Lo llamaron tonto.", {"Li van dir ximple."}},
+      {"La llaman mentirosa.", {"Li diuen mentidera."}},
+      {"Lo llamaron Pepe.", {"Li van dir Pepe."}},
       {U8(u8"Le llamaron por teléfono."), {U8(u8"Li van trucar per telèfon.")}},
       {"Le llamaron ayer.", {"van cridar ahir."}},
       {"cuando se llama sin opciones", {"quan es crida sense opcions"}},
@@ -1704,7 +1708,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo llamaré mañana."), {U8(u8"Li trucaré demà.")}},
       {"Luego los llamo y quedamos.", {U8(u8"Després els truco i quedem.")}},
       {U8(u8"Mañana la llamo para confirmar la cita."), {U8(u8"Demà li truco per confirmar")}},
-      {"La llamo Mari.", {"La crido Mari."}},
+      {"La llamo Mari.", {"Li dic Mari."}},  // the name she is called by: dir
       {"Luego lo llamo otra vez.", {U8(u8"Després li truco una altra vegada.")}},  // how often skipped
       {"Lo llamo otra vez.", {"El crido una altra vegada."}},  // no word of when
       // a participle keeps its auxiliary, the dative before it
@@ -1719,7 +1723,7 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and so where Spanish says le or les for the person called
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
-      {U8(u8"Le llamé tonto."), {"El vaig cridar ximple."}},
+      {U8(u8"Le llamé tonto."), {"Li vaig dir ximple."}},  // what he is called: dir
       // or before why the call is made
       {"Le llamo porque tengo una duda.", {U8(u8"Li truco perquè tinc un dubte.")}},
       {"Les llamo para confirmar la cita.", {"Els truco per confirmar la cita."}},
