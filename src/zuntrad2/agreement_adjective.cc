@@ -1202,8 +1202,16 @@ constexpr long kPredicateReach = 3;
 // where no such verb stands there, or a noun, the subject of the second
 // verb, comes between.
 std::optional<long> VerbOfSubjectLeftOut(long second) {
-  const long conjunction = BeforeVerbGroup(second);
-  if (conjunction == 0 || !NounIs(conjunction, "i")) return std::nullopt;
+  long conjunction = BeforeVerbGroup(second);
+  if (conjunction == 0) return std::nullopt;
+  // però, after a comma or none, joins the two verbs as i does (el web
+  // funcionava, però estava caigut).
+  if (NounIs(conjunction, "però")) {
+    if (host::LineEndAfter(conjunction - 1)) return std::nullopt;
+    if (zungen::Palabra(conjunction - 1) == ",") --conjunction;
+  } else if (!NounIs(conjunction, "i")) {
+    return std::nullopt;
+  }
   // A place after the first verb, a noun after a preposition, is no subject
   // of the second (les postres són a la taula i és bo).
   if (const long noun = conjunction - 1; ClassAt(noun, host::PART_SUBS) && AfterAPreposition(noun)) {

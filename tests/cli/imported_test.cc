@@ -1825,6 +1825,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"La web no funciona y está caída."), {U8(u8"El web no funciona i està caigut.")}},
       {U8(u8"La web del banco no funciona y está caída."), {U8(u8"El web del banc no funciona i està caigut.")}},
       {U8(u8"La web funcionaba y ahora está caída."), {U8(u8"El web funcionava i ara està caigut.")}},  // ara between
+      // or after pero, with a comma or none
+      {U8(u8"La web funcionaba, pero estaba caída."), {U8(u8"El web funcionava, però estava caigut.")}},
+      {U8(u8"La web carga pero está rota."), {U8(u8"El web carrega però està trencat.")}},
       // a complement with no article names what the head is made of: the
       // predicate is the head's, but a quantity's complement is what agrees
       {U8(u8"Esta vasija de cerámica fue encontrada en 1952."), {U8(u8"Aquest atuell de ceràmica va ser trobat el 1952.")}},
