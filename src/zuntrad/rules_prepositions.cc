@@ -195,7 +195,10 @@ bool TrReHasta() {
     }
     return SI;
   }
-  const bool after_adverb = TrPart(zungl.paldic(-1), 0).part == host::PART_ADV;
+  // The word before stands translated: its class is asked of the Catalan
+  // side, where a noun in -ment is no adverb (el mando hasta la posición: el
+  // comandament fins a la posició).
+  const bool after_adverb = ReadsAsAdverb(zungl.paldic(-1));
   // An opening ¡ or ¿ opens the sentence as well (¡Hasta los perros lo saben!).
   const bool opens = OpensSentence() || zungl.paltext(-1) == "¡" || zungl.paltext(-1) == "¿";
   if ((after_adverb || opens) && EvenBefore()) {
@@ -204,7 +207,10 @@ bool TrReHasta() {
     zungen::DamePalabra(1);
     return SI;
   }
-  if (next == "que" || (after_adverb && !TimeReachedAfter())) {
+  // After an adverb a place it reaches keeps the a (aquí hasta el fondo:
+  // aquí fins al fons).
+  const bool place_after = !host::LineEndAfter(1) && host::InList(zungl.paldic(2), kPlacesReached);
+  if (next == "que" || (after_adverb && !TimeReachedAfter() && !place_after)) {
     WriteCurrent("fins");  // fins que, ara fins
     return SI;
   }

@@ -2326,6 +2326,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Aquí hasta los niños saben nadar."), U8(u8"Aquí fins i tot els nens saben nedar.\n")},
       {U8(u8"Hasta el alcalde vino a la fiesta."), U8(u8"Fins i tot l'alcalde va venir a la festa.\n")},
       {U8(u8"¡Hasta los perros lo saben!"), U8(u8"Fins i tot els gossos ho saben!\n")},
+      // a noun in -ment before it is no adverb: hasta reaches its place
+      {U8(u8"Gire el mando hasta la posición deseada."), U8(u8"Giri el comandament fins a la posició desitjada.\n")},
+      {U8(u8"Mueva el mando hasta el tope."), U8(u8"Mogui el comandament fins al topall.\n")},
+      // and after an adverb a place it reaches keeps fins a
+      {U8(u8"Llegó allí hasta el fondo."), U8(u8"Va arribar allí fins al fons.\n")},
       {U8(u8"Alguien llamó al timbre."), U8(u8"Algú va tocar el timbre.\n")},
       // solo after a verb of being or feeling is alone, elsewhere only
       {"Me siento solo.", "Em sento sol.\n"},
