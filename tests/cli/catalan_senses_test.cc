@@ -2171,6 +2171,8 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       // al punt de: about to; the punt verd, where waste is taken; al punt
       // alone, of food done just right
       {U8(u8"Està al punt de sortir."), U8(u8"Está a punto de salir.")},
+      {"Es torna al punt de partida.", "Se vuelve al punto de partida."},  // the point of a noun
+      {"Anirem al punt de trobada.", "Iremos al punto de encuentro."},
       {"Deixeu-ho al punt verd.", "Dejadlo en el punto limpio."},
       // the current is la corriente, but al corriente, being told
       {"Desendolleu-lo del corrent.", "Desenchufadlo de la corriente."},
