@@ -591,14 +591,37 @@ bool PassiveParticiple(const std::string& w, long k) {
          IsCopula(host::LCase(zungen::PalabraEnLista(-k - 1)));
 }
 
+// The Spanish nouns of the times of the day that por la makes a time (ayer
+// por la noche), and the words before them in it.
+constexpr std::string_view kTimesOfTheDay[] = {"mañana", "noche", "tarde"};
+static_assert(std::ranges::is_sorted(kTimesOfTheDay));
+constexpr std::string_view kPor = "por";
+constexpr std::string_view kLa = "la";
+
+// The Spanish words from `k` places back are the time of the day por la and
+// its noun, read from the noun (va guanyar ahir al vespre el Girona: ganó
+// ayer por la noche al Girona), which the walk passes over as an adverb.
+bool TimeOfTheDayBack(long k) {
+  return host::InList(host::LCase(zungen::PalabraEnLista(-k)), kTimesOfTheDay) &&
+         host::EqualIgnoringCase(zungen::PalabraEnLista(-k - 1), kLa) &&
+         host::EqualIgnoringCase(zungen::PalabraEnLista(-k - 2), kPor) && !host::LineEndAfter(-k - 1) &&
+         !host::LineEndAfter(-k - 2);
+}
+
 bool FollowsPersonalVerb(bool& adjective, bool person, Club club) {
-  for (long k = 1; k <= 3; ++k) {
+  long reach = 3;
+  for (long k = 1; k <= reach; ++k) {
     // A message of a list of its own ends the walk: the verb that closes the
     // line before governs nothing on this one (s'ha rebut %s / La família
     // d'adreces...).
     if (host::MessageBreakAfter(-k)) return false;
-    // The third word back is read as written.
-    const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::PalabraEnLista(-3));
+    // The third word back and those past it are read as written.
+    const std::string w = k < 3 ? zungl.paldic(-k) : host::LCase(zungen::PalabraEnLista(-k));
+    if (club != Club::kNone && TimeOfTheDayBack(k)) {
+      k += 2;
+      reach += 3;
+      continue;
+    }
     // A mark that ends a sentence ends the walk: the verb of the sentence
     // before has its own object (demanen ajuts. L'alcalde ha dit: piden
     // ayudas. El alcalde ha dicho).

@@ -882,6 +882,10 @@ TEST(CatalanVerbPhrasesTest, APersonObjectTakesThePersonalA) {
       {U8(u8"El Madrid ha eliminat el València."), "El Madrid ha eliminado al Valencia."},
       {"Van golejar el Girona.", "Golearon al Girona."},
       {U8(u8"Vam vèncer el Girona."), "Vencimos al Girona."},
+      // past the time of the day between
+      {U8(u8"El Barça va guanyar ahir al vespre el Girona."), U8(u8"El Barça ganó ayer por la noche al Girona.")},
+      {U8(u8"El Barça va guanyar diumenge a la tarda el Girona."),
+       U8(u8"El Barça ganó el domingo por la tarde al Girona.")},
       // also with the a that Catalan puts before it, which names no place
       {U8(u8"El Barça va guanyar al Madrid."), U8(u8"El Barça ganó al Madrid.")},
       {"Van derrotar al Sevilla per dos a zero.", "Derrotaron al Sevilla por dos a cero."},
