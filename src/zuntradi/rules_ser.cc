@@ -369,8 +369,36 @@ bool DefiniteAttributeAt(long k) {
 // adjective that is no state (ha estat possible: ha sido posible); past one
 // adverb or word of degree (ha estat completament eliminat).  A state or a
 // place stays estar (ha estat malalt, ha estat a la cua).
+// The Catalan words of the agent of a passive after its participle: per
+// and its contractions with the article.
+constexpr std::string_view kAgentPrepositions[] = {"pel", "pels", "per"};
+static_assert(std::ranges::is_sorted(kAgentPrepositions));
+// The personal articles that open an agent named (per en Joan, per na Maria).
+constexpr std::string_view kPersonalArticlesOfAnAgent[] = {"en", "na"};
+static_assert(std::ranges::is_sorted(kPersonalArticlesOfAnAgent));
+
+// A participle after the cursor, past one adverb or word of degree, is
+// followed by its agent (ha estat bloquejat per la policia: ha sido
+// bloqueado por la policía): per before a determiner, a name or the
+// personal article of one, or pel.
+bool ParticipleBeforeItsAgent() {
+  long k = 1;
+  if ((CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV || InList(zungl.paldic(1), kDegreeWords)) k = 2;
+  if (host::LineEndAfter(k) || !CatalanVerb(zungl.paldic(k)).persona.starts_with("PART")) return false;
+  const std::string by = host::LCase(zungen::PalabraEnLista(k + 1));
+  if (!InList(by, kAgentPrepositions)) return false;
+  if (by != "per") return true;
+  if (host::LineEndAfter(k + 1)) return false;
+  const std::string agent(zungen::PalabraEnLista(k + 2));
+  return IsDeterminer(CatalanWordAt(k + 2).part) || zuncorr::VerMayuscula(agent) == host::TL_PRIMERAMAYUS ||
+         host::InListLowered(agent, kPersonalArticlesOfAnAgent);
+}
+
 bool SaysWhatSerSays() {
-  if (BeforeStateAdjective() || BeforePlace() || BeforePlaceAdverb()) return false;
+  // A participle of a state before its agent is the passive's (ha estat
+  // bloquejat per la policia: ha sido bloqueado), as any other participle.
+  if (BeforeStateAdjective() && !ParticipleBeforeItsAgent()) return false;
+  if (BeforePlace() || BeforePlaceAdverb()) return false;
   if (SpanishVerb(host::LCase(zungl.paltext(-1))).infinitive != "haber") return false;
   // hi before the auxiliary: the place where one has been (hi he estat
   // moltes vegades: he estado muchas veces).

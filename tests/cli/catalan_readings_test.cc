@@ -3157,6 +3157,9 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       {"He estat molt enfeinat.", "He estado muy atareado."},
       {"Ja era despert quan vas trucar.", U8(u8"Ya estaba despierto cuando llamaste.")},
       {"La porta ha estat oberta tot el dia.", U8(u8"La puerta ha estado abierta todo el día.")},
+      // but a participle of a state before its agent is the passive
+      {"El compte ha estat bloquejat per la policia.", U8(u8"La cuenta ha sido bloqueada por la policía.")},
+      {"La porta ha estat tancada per en Joan.", "La puerta ha sido cerrada por Joan."},
       {U8(u8"Ha estat aquí."), U8(u8"Ha estado aquí.")},
       {"He estat treballant.", "He estado trabajando."},
       // a gerund that spells a noun too, or takes its object, is estar's; an
