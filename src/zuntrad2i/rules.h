@@ -280,8 +280,10 @@ void Tr2iMesSinArticulo();
 // A year in four figures just translated loses the Catalan article before
 // it: "al" and "del" become "a" and "de" in their letter case, "el" goes
 // after a preposition or y (des del 1990: desde 1990; fins al 1975: hasta
-// 1975) and becomes "en" after a finite verb (va néixer el 1950: nació en
-// 1950).  A figure before a noun it counts keeps it (el 1500 euros).  The
+// 1975) and becomes "en" after another word of its clause (va néixer el
+// 1950: nació en 1950; va obrir les portes el 1929: abrió las puertas en
+// 1929), but at the start of a sentence or after a comma.  A figure
+// before a noun it counts keeps it (el 1500 euros).  The
 // cursor ends on the year and the window is reloaded there.
 void Tr2iAnyoSinArticulo();
 

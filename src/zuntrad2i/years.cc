@@ -1,6 +1,7 @@
 // Catalan gives a year the article (va néixer el 1950, des del 1990, fins
 // al 1975); Spanish names it bare after a preposition (desde 1990, hasta
-// 1975) and says when with en (nació en 1950).
+// 1975) and says when with en after the words of its clause (nació en
+// 1950).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -38,8 +39,8 @@ constexpr std::string_view kBeforeTheArticle[] = {"de",    "desde", "durante", "
                                                   "hacia", "hasta", "para",    "por",  "y"};
 static_assert(std::ranges::is_sorted(kBeforeTheArticle));
 
-// The Spanish word of the time a year tells after a verb (va néixer el 1950:
-// nació en 1950).
+// The Spanish word of the time a year tells (va néixer el 1950: nació en
+// 1950).
 constexpr std::string_view kIn = "en";
 
 // The word at the cursor is a year written in four figures.
@@ -72,9 +73,12 @@ void Tr2iAnyoSinArticulo() {
     DropArticleBefore("");
     return;
   }
-  // After a finite verb the year says when: en.
-  const zuntradi::VerbReading verb = zuntradi::SpanishVerb(before);
-  if (host::LineEndAfter(-2) || !verb.verb || host::IsNonFinitePerson(verb.persona)) return;
+  // After the words of its clause, a verb, its object or a place, the year
+  // says when: en (nació en Lleida en 1975; abrió las puertas en 1929).
+  // One that opens its sentence or follows a comma may be the subject (El
+  // 2020 fue un año difícil), and stays.
+  if (host::LineEndAfter(-2) || !std::ranges::any_of(before, host::IsLetter)) return;
+  if ((zuntrad::TrPartVal(before, 0).part & 255) == host::PART_PREP) return;
   DropArticleBefore(kIn);
 }
 

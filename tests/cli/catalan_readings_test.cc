@@ -3935,6 +3935,7 @@ TEST(CatalanReadingsTest, TimeSpentSomewhereAndThePeopleOfATown) {
       // a year alone takes no article: en after its verb, none after a preposition
       {U8(u8"Va néixer el 1950."), U8(u8"Nació en 1950.")},
       {U8(u8"Era així el 1850."), U8(u8"Era así en 1850.")},
+      {"El museu va obrir les portes el 1929.", U8(u8"El museo abrió las puertas en 1929.")},
       {"Des del 1990 fins al 1995.", "Desde 1990 hasta 1995."},
       {"Entre el 1936 i el 1939.", "Entre 1936 y 1939."},
       // and so does the day of a date after dia

@@ -602,6 +602,8 @@ TEST_F(RuleTest, AYearLosesTheArticle) {
       {"antes del [1800] .", "antes de [1800] ."},
       {"AL [2001] .", "A [2001] ."},
       {"miró el [1950] .", "miró en [1950] ."},  // after a finite verb, when
+      {"miró la niña el [1929] .", "miró la niña en [1929] ."},  // or after its object
+      {"miró , el [1929] fue", "miró , el [1929] fue"},  // after a comma, maybe the subject
       // a figure that counts a noun, no year, or no verb nor preposition before
       {"miró el [1500] parc", "miró el [1500] parc"},
       {"miró el [150] .", "miró el [150] ."},
