@@ -704,9 +704,9 @@ namespace {
 // then the two-way rule of the code's article.
 bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (FeminineNounOfAnotherLemma(alt1)) return NO;
-  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || LetterAfterNoDeterminer() || ModalBeforeInfinitive(alt2) || VerbBeforeItsClause() ||
-      ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() || FiniteVerbAfterNegativeAdverb() ||
-      FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
+  if (FeminineObjectOfACommonVerb(alt1) || FaOfTimeAgo() || LetterAfterNoDeterminer() || ModalBeforeInfinitive(alt2) ||
+      VerbBeforeItsClause() || ObjectPronounAfterNegation() || ObjectPronounOpensAQuestion() ||
+      FiniteVerbAfterNegativeAdverb() || FirstPersonBeforeABareNoun() || SecondPersonAsks() || SecondPersonAfterQue() ||
       FarCommonerVerbBeforeAQuantity() || ThirdPersonAfterRelativeQue() || AfterAPossessivePronoun() ||
       PluralVerbAfterACount() || GerundAfterTheObject())
     return WriteVerb(alt2);
