@@ -2151,6 +2151,7 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
       // a la segona part: in which half of a match, or part of a work
       {U8(u8"L'entrenador va fer tres canvis a la segona part."),
        "El entrenador hizo tres cambios en la segunda parte."},
+      {"Ara passem a la segona part.", "Ahora pasamos a la segunda parte."},  // where one goes, a
       // a més de: besides, but a más de after a verb of reaching a figure
       {U8(u8"A més de ser car, és lleig."), U8(u8"Además de ser caro, es feo.")},
       {U8(u8"Les ajudes arribaran a més de 20.000 famílies."), U8(u8"Las ayudas llegarán a más de 20.000 familias.")},
