@@ -3483,6 +3483,38 @@ bool CoReSujetoPersona() {
   return AvisoRegla("CoReSujetoPersona", {}, kMensajeConcordanca);
 }
 
+bool CoReTotsDos() {
+  InicioRegla();
+  // tots dos, totes dues, ambdós or ambdues opening the clause is a plural
+  // subject: a verb right after it, or after no, an adverb or a weak
+  // pronoun, whose readings are of the third person singular and of no
+  // plural takes the third person plural (tots dos volia jugar: volien;
+  // ambdues arriba tard: arriben).  One of the first or second person
+  // plural names a pair that holds the one who writes (tots dos anem).
+  if (EnTraduccion()) return SI;
+  const std::string primera = host::LCase(zungl.paltext(0));
+  long k = 1;
+  if (primera == "tots" || primera == "totes") {
+    if (SignoOFin(1) || host::LCase(TextoEn(1)) != (primera == "tots" ? "dos" : "dues")) return SI;
+    k = 2;
+  } else if (primera != "ambdós" && primera != "ambdues") {
+    return SI;
+  }
+  if (!AbreLaOracion(0, true)) return SI;
+  for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
+  for (const long fin = k + 2; k < fin && !SignoOFin(k) && TextoEn(k) == PalabraDic(k) &&
+                               InList(PalabraDic(k), kDebilesTrasSujeto);)
+    ++k;
+  if (SignoOFin(k) || DeUnGrupoPropio(k)) return SI;
+  const std::string personas = PersonasDeForma(DicSinDebil(k, DebilElididoEn(k)));
+  if (personas.find('3') == std::string::npos || personas.find('6') != std::string::npos) return SI;
+  const std::string auxiliar = AuxiliarEnPersona(k, '6');
+  const std::string forma = !auxiliar.empty() ? auxiliar : VerboEnPersona(k, '6', false);
+  if (forma.empty()) return SI;
+  Proponer(static_cast<int>(k), 1, forma);
+  return AvisoRegla("CoReTotsDos", {}, kMensajeConcordanca);
+}
+
 namespace {
 
 // The verbs whose person is the thing liked, lacking or mattering, the one

@@ -327,6 +327,9 @@ bool CoReMasses();
 // mare), and before a verb the article a weak pronoun (tot la porta a
 // pensar, tots la coneixen): nothing.
 bool CoReTotArticulo();
+// tots dos, totes dues, ambdós or ambdues opening the clause: the verb after
+// it of the third person singular takes the plural (tots dos volia: volien).
+bool CoReTotsDos();
 
 // "sí": after a preposition the pronoun "si" (de sí mateix -> de si
 // mateix); before a verb "sí que" (sí vull -> sí que vull).

@@ -3246,6 +3246,12 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els paquets va arribar ahir. Les obres va començar dilluns. Aquests llibres va llegir. "
           u8"Els paquets van arribar.\n"),
        U8(u8"-:1:13: Error de concordança [va] -> van\n-:1:40: Error de concordança [va] -> van\n")},
+      // tots dos, totes dues, ambdós or ambdues, a plural subject, unless the
+      // verb is of a pair that holds the one who writes
+      {U8(u8"Tots dos arriba tard a casa. Es van enfadar perquè tots dos volia jugar. Ambdues arriba tard. "
+          u8"Tots dos anem a l'escola.\n"),
+       U8(u8"-:1:10: Error de concordança [arriba] -> arriben\n-:1:61: Error de concordança [volia] -> volien\n"
+          u8"-:1:82: Error de concordança [arriba] -> arriben\n")},
       // the auxiliary of the past before an infinitive that is a noun too,
       // and after i with the subject of the clause before it, unless another
       // may be that clause's subject
