@@ -3350,7 +3350,20 @@ bool CoReRelativoSujeto() {
                   MomentoEn(-1)))
     return SI;
   const long det = InList(PalabraDic(-2), kPosesivosPlurales) && !SignoOFin(-3) ? -3 : -2;
-  if (!InList(host::LCase(TextoEn(det)), kDeterminantesDeAntecedente)) return SI;
+  // de elided onto the determiner or joined to the article brings in the
+  // noun as well after a verb (tracta d'uns nens que troba un tresor,
+  // parlava dels nens que menja massa: troben, mengen), but not after a
+  // noun with its article, which que may stand for (el pare dels nens que
+  // juga).
+  std::string determinante = host::LCase(TextoEn(det));
+  const bool con_de = determinante.starts_with("d'") || determinante == "dels" || determinante == "pels";
+  if (determinante.starts_with("d'")) determinante.erase(0, 2);
+  else if (con_de) determinante = "els";
+  if (!InList(determinante, kDeterminantesDeAntecedente)) return SI;
+  if (con_de && (SignoOFin(det - 1) || SignoOFin(det - 2) ||
+                 InList(host::LCase(TextoEn(det - 2)), kArticulosTodos) ||
+                 host::LCase(TextoEn(det - 1)).starts_with("l'")))
+    return SI;
   long r = 1;
   while (r < 4 && !SignoOFin(r) && (PalabraDic(r) == "no" || PronombreDebil(PalabraDic(r)))) ++r;
   if (SignoOFin(r) || TextoEn(r) != PalabraDic(r)) return SI;

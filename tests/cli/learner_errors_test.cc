@@ -3485,6 +3485,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"-:1:102: Error de concordança [vivia] -> vivien\n")},
       {U8(u8"Els horaris que apareix a la web no són clars. Les flors creix molt.\n"),
        U8(u8"-:1:17: Error de concordança [apareix] -> apareixen\n-:1:58: Error de concordança [creix] -> creixen\n")},
+      // de elided onto the determiner after a verb, not after a noun that que
+      // may stand for
+      {U8(u8"Llegeixo una novel·la que tracta d'uns nens que troba un tresor. El pare dels nens que menja la fruita.\n"),
+       U8(u8"-:1:49: Error de concordança [troba] -> troben\n")},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
        U8(u8"-:1:41: Error de concordança [crida] -> criden\n")},
