@@ -3487,7 +3487,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
        U8(u8"-:1:17: Error de concordança [apareix] -> apareixen\n-:1:58: Error de concordança [creix] -> creixen\n")},
       // de elided onto the determiner after a verb, not after a noun that que
       // may stand for
-      {U8(u8"Llegeixo una novel·la que tracta d'uns nens que troba un tresor. El pare dels nens que menja la fruita.\n"),
+      {U8(u8"Llegeixo una novel·la que tracta d'uns nens que troba un tresor. "
+          u8"El pare dels nens que menja la fruita.\n"),
        U8(u8"-:1:49: Error de concordança [troba] -> troben\n")},
       // the main verb also a noun, right after a noun with its article (not after the relative's verb)
       {U8(u8"Els nens que juguen al pati de l'escola crida molt. Els obrers que fan vaga demanen més sou.\n"),
