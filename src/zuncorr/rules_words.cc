@@ -3324,9 +3324,9 @@ namespace {
 // also one the dictionary holds among its irregular forms (viu, ve).
 bool IntransitivoDeSer(long k) {
   if (SignoOFin(k)) return false;
-  return FormaDe(k, kVerbosIntransitivosDeSer) || std::ranges::any_of(LecturasDeVerbo(PalabraDic(k)), [](const auto& l) {
-           return InList(l.first, kVerbosIntransitivosDeSer);
-         });
+  if (FormaDe(k, kVerbosIntransitivosDeSer)) return true;
+  return std::ranges::any_of(LecturasDeVerbo(PalabraDic(k)),
+                             [](const auto& l) { return InList(l.first, kVerbosIntransitivosDeSer); });
 }
 
 }  // namespace
