@@ -2615,8 +2615,15 @@ bool CoReHaSujetoPlural() {
   InicioRegla();
   // The reflexive se elided before it refers back to the same subject (els
   // nens s'ha enfadat: s'han).
+  // So does a plural noun of things before the participle of a verb that
+  // takes no object, which it is then the subject of (els paquets ha
+  // arribat: han).
   const bool con_se = zungl.paltext(0) == "s'ha";
-  if (EnTraduccion() || (zungl.paltext(0) != "ha" && !con_se) || SignoOFin(1) || !SujetoPluralAntes()) return SI;
+  if (EnTraduccion() || (zungl.paltext(0) != "ha" && !con_se) || SignoOFin(1)) return SI;
+  if (!SujetoPluralAntes() &&
+      !((SujetoPluralDeSer(-2, false, false) || SujetoPluralDeSer(-3, true, false)) &&
+        InList(LecturaDeParticipio(zungl.paldic(1)).second, kVerbosSinObjeto)))
+    return SI;
   // A participle, or de and an infinitive with no pronoun on it but the
   // reflexive of the third person, which tells the subject's own person (els
   // alumnes ha de quedar-se: han); another may take up an object put first

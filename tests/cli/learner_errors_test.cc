@@ -3154,6 +3154,10 @@ TEST(LearnerErrorsTest, HaAfterAPluralSubjectIsHan) {
       {"El pa i la llet ha pujat. Ahir i avui ha plogut.\n", ""},
       {"Els nens i les nenes ha vingut. Les cartes i els paquets ha arribat.\n",
        U8(u8"-:1:22: Error de concordança [ha] -> han\n")},
+      // after a noun of things before the participle of a verb that takes no
+      // object, not of one whose object it may be
+      {U8(u8"Les obres ha començat. Els paquets ha arribat. Aquests llibres ha llegit. Els paquets han arribat.\n"),
+       U8(u8"-:1:11: Error de concordança [ha] -> han\n-:1:36: Error de concordança [ha] -> han\n")},
       // with the reflexive se elided before it, also the passive's after a
       // noun of things
       {"Els nens s'ha enfadat. El Marc i la Laia s'ha enfadat. Les cartes s'ha enviat.\n",
