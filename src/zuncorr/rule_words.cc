@@ -511,11 +511,16 @@ std::vector<host::Value> LemasDeForma(std::string_view pal) {
   return out;
 }
 
+// Nouns of persons that the dictionary holds as nouns of things, with no
+// feminine of their own in -a (les persones, els turistes).
+constexpr std::string_view kPersonasSinClase[] = {"persona", "persones", "turista", "turistes"};
+static_assert(std::ranges::is_sorted(kPersonasSinClase));
+
 }  // namespace
 
 bool NombreDeSer(std::string_view nombre) {
   if (nombre.size() < 3) return false;
-  if (NombreDeClaseDeSer(nombre)) return true;
+  if (NombreDeClaseDeSer(nombre) || host::InList(nombre, kPersonasSinClase)) return true;
   if (nombre.ends_with('a')) return false;
   const std::string singular(nombre.ends_with('s') ? nombre.substr(0, nombre.size() - 1) : nombre);
   const std::string femenino = singular + "a";

@@ -2892,8 +2892,11 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   const bool tras_no = PalabraDic(k - 1) == "no";
   const bool infinitivo_despues = !SignoOFin(k + 1) && TextoEn(k + 1) == PalabraDic(k + 1) &&
                                   late.TrEsVbValInf(PalabraDic(k + 1)) == SI;
-  // So is one with a weak pronoun elided onto it (els nens s'estima).
-  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues || !debil.empty();
+  // So is one with a weak pronoun elided onto it (els nens s'estima), and
+  // one before an article, which opens its object (els nens visita el
+  // museu: visiten).
+  const bool articulo_despues = !SignoOFin(k + 1) && InList(host::LCase(TextoEn(k + 1)), kArticulosTodos);
+  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues || !debil.empty() || articulo_despues;
   const bool sujeto_plural = persona >= '4';
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [&](const Lectura& l) {

@@ -3216,6 +3216,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Nosaltres anirà a casa.\n"), U8(u8"-:1:11: Error de concordança [anirà] -> anirem\n")},
       {U8(u8"Els nens està cansat.\n"), U8(u8"-:1:10: Error de concordança [està] -> estan\n")},
       {U8(u8"Els nens no està cansat.\n"), U8(u8"-:1:13: Error de concordança [està] -> estan\n")},
+      // a verb that is a noun too before an article, which opens its object;
+      // turistes, a noun of persons the dictionary holds as one of things
+      {U8(u8"Els nens visita el museu. Els turistes que visita la ciutat sempre van al museu.\n"),
+       U8(u8"-:1:10: Error de concordança [visita] -> visiten\n-:1:44: Error de concordança [visita] -> visiten\n")},
       // a noun of things before estar, which takes no object put first
       {U8(u8"Els llibres està a la taula. Les claus de casa estava al calaix.\n"),
        U8(u8"-:1:13: Error de concordança [està] -> estan\n-:1:48: Error de concordança [estava] -> estaven\n")},
