@@ -121,6 +121,11 @@ static_assert(std::ranges::is_sorted(kVerbsTakingEn));
 // salió contento; en vinc ara: vengo ahora), not a complement of de ello.
 constexpr std::string_view kComingFromVerbs[] = {"fugir", "sortir", "tornar", "venir"};
 static_assert(std::ranges::is_sorted(kComingFromVerbs));
+// The Catalan verbs of taking a thing out of a place, whose en is that
+// place too: the article of the thing taken stays (quan en traieu el pastís:
+// cuando saquéis el pastel, not su pastel).
+constexpr std::string_view kTakingOutVerbs[] = {"extreure", "retirar", "traure", "treure"};
+static_assert(std::ranges::is_sorted(kTakingOutVerbs));
 
 // The verb form `verb` is of a verb whose direct object is a person
 // (informar, acusar), which en's complement with de goes with (en va
@@ -196,7 +201,8 @@ bool WeakPronounEn() {
   const std::string infinitive = CatalanVerb(zungl.paldic(at_verb)).infinitive;
   const std::string persona =
       periphrastic ? std::string(PeriphrasticPerson(zungl.paldic(1))) : CatalanVerb(zungl.paldic(1)).persona;
-  const bool article_and_noun = ArticleAndNounAt(at_verb + 1);
+  const bool from_a_place = host::InList(infinitive, kComingFromVerbs) || host::InList(infinitive, kTakingOutVerbs);
+  const bool article_and_noun = ArticleAndNounAt(at_verb + 1) && !from_a_place;
   const bool of_it = GovernsDe(zungl.paldic(at_verb)) && !host::InList(infinitive, kComingFromVerbs) &&
                      !EnIsOfTheObjectAfter(at_verb, persona);
   const bool speaks = infinitive == "parlar";

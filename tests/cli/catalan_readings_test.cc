@@ -1782,6 +1782,9 @@ TEST(CatalanReadingsTest, EnOfACompoundTenseIsDeEllo) {
       {U8(u8"Ningú no en va sortir content."), U8(u8"Nadie salió contento.")},
       {"En surto ara.", "Salgo ahora."},
       {"En vinc ara mateix.", "Vengo ahora mismo."},
+      // and so is the place a thing is taken out of: its article stays
+      {U8(u8"Quan en traieu el pastís, deixeu-lo refredar."), U8(u8"Cuando saquéis el pastel, dejadlo enfriar.")},
+      {"En va sortir el gat.", U8(u8"Salió el gato.")},
       // a noun phrase after the verb that is its object, of a thing, is what
       // en is of: the possessive, also in the periphrastic past, or the
       // article in a compound tense
