@@ -233,7 +233,18 @@ bool FromAPlaceBefore() {
                      IsPlaceName(zuntrad::TrPart(place, 0).part);
   if (!named && !IsNounOfPlace(CatalanClass(host::LCase(place)))) return false;
   const long from = (CatalanClass(host::LCase(zungen::PalabraOri(-2))) & 255) == host::PART_ART ? -3 : -2;
-  return host::InListLowered(zungen::PalabraEnLista(from), kFromAPlace);
+  if (!host::InListLowered(zungen::PalabraEnLista(from), kFromAPlace)) return false;
+  // A noun of place with no article after de and a noun completes that
+  // noun, no place a way starts from (una casa de poble a Girona: una casa
+  // de pueblo en Girona), but after a noun of a way (el camí de casa a
+  // l'escola: el camino de casa a la escuela) and for casa, home.
+  if (!named && from == -2 && !host::LineEndAfter(-3) && !host::EqualIgnoringCase(place, "casa")) {
+    const int noun = CatalanClass(host::LCase(zungen::PalabraOri(-3))) & 255;
+    if ((noun == host::PART_SUBS || noun == host::PART_SUBSADJ) &&
+        !zungen::VerReglaPalId(host::LCase(zungen::PalabraEnLista(-3)), "na"))
+      return false;
+  }
+  return true;
 }
 
 // The Balearic ca before its owner is the house (som a ca nostra: estamos en

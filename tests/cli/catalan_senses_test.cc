@@ -2027,6 +2027,8 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       // where a way from a place goes
       {"El vol de Barcelona a Londres.", "El vuelo de Barcelona a Londres."},
       {"Va anar de la cuina al menjador.", "Fue de la cocina al comedor."},
+      // but a place with no article after de and a noun completes the noun
+      {"Tenim una casa de poble a Girona.", "Tenemos una casa de pueblo en Girona."},
       {U8(u8"Hi ha un error de sintaxi a la línia 5."), U8(u8"Hay un error de sintaxis en la línea 5.")},
       {"Va ser divertit, sobretot la part final.", "Fue divertido, sobre todo la parte final."},
       {"Sobre tota la casa.", "Sobre toda la casa."},
