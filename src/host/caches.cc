@@ -83,6 +83,7 @@ void Caches::ForgetDirection() {
   for (auto& by_side : verb_forms)
     for (auto& store : by_side) store.clear();
   target_verbs.clear();
+  target_non_verbs.clear();
   target_verb_lemmas.clear();
   source_verbs.clear();
   source_verb_lemmas.clear();

@@ -435,6 +435,10 @@ struct Caches {
   // for it (if any) and whether the infinitive it was given was empty, the
   // two things besides the word and the tables its answer depends on.
   TextMap<TargetVerb> target_verbs;
+  // The words TrEsVbVal found no verb lemma for at all: their answer, no
+  // verb and no reading, is the same under any lemma and any infinitive, so
+  // it is asked by the word alone, before the lemma is.
+  std::unordered_set<std::string, TextHash, std::equal_to<>> target_non_verbs;
   // The verb lemmas of a model that TrEsVbVal finds under an infinitive
   // among the target forms, in the order of the form rows, by the model's
   // number, a NUL and the infinitive, kept while the form and lemma tables

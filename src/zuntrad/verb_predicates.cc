@@ -305,6 +305,10 @@ bool TrEsVb(std::string_view pal, zungen::ByRef& t) {
 bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   std::vector<Value>& dada = Cinco(t);
   bool respuesta = host::NO;
+  // A word of no verb lemma is answered by its text alone (and the cell
+  // keeps its values), most words being none.
+  auto& sin_verbo = zungl.caches.target_non_verbs;
+  if (sin_verbo.contains(pal)) return respuesta;
 
   // The lemma that translation chose for this word, if any (and if it chose
   // only one: else the dictionary answers).  A row of the variety's level
@@ -354,11 +358,13 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
   }
 
   zuncorr::VbLecturas l;
+  bool algun_lema = false;
   if (zuncorr::CoAnalizaVb(zungl.tbvbmodmeta, pal, l)) {
     std::vector<host::TargetVerbLemma> leidos;
     for (int i = 0; i < host::VB_NTREP && !l.pers[i].empty(); ++i) {
       const std::string inf = l.raiz[i] + l.terminf[i];
       for (const host::TargetVerbLemma& lema : LemasDeInfinitivo(inf, l.modelo[i], leidos)) {
+        algun_lema = true;
         // The infinitive as it stands now: empty only until a reading is taken.
         const bool vacio = v[4].IsText() && v[4].Text().empty();
         const bool otro_lema = en_cache && lema.id_meta != elegido && !vacio &&
@@ -370,6 +376,11 @@ bool TrEsVbVal(std::string_view pal, zungen::ByRef& t) {
         }
       }
     }
+  }
+  if (!algun_lema) {
+    if (sin_verbo.size() >= host::Caches::kMaxWords) sin_verbo.clear();
+    sin_verbo.emplace(pal);
+    return respuesta;
   }
   hecha.verb = respuesta;
   host::Keep(hechas, clave.View(), std::move(hecha));
