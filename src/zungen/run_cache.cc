@@ -34,7 +34,11 @@ void DicValOlvidar(std::string_view pal) {
   if (const auto it = z.colval.find(pal); it != z.colval.end()) z.colval.erase(it);
 }
 
-bool ChosenUnderOneLemma(std::string_view pal) { return !host::zungl.colval_mixed.contains(pal); }
+bool ChosenUnderOneLemma(std::string_view pal) {
+  // Mostly none is noted: the word is then not hashed.
+  const auto& mixed = host::zungl.colval_mixed;
+  return mixed.empty() || !mixed.contains(pal);
+}
 
 namespace {
 
@@ -101,9 +105,9 @@ std::optional<host::Value> ChosenLemmaId(std::string_view pal) {
   const host::Value* lemma_id = kept->first->f.Find("IdMeta");
   // Seldom is the kept lemma row another lemma than the form's: then the
   // lemma is sought as DicValRows seeks it.
-  if ((lemma_id != nullptr ? *lemma_id : kNone) != (form_id != nullptr ? *form_id : kNone))
-    return (*DicValRows(pal).rbas)("IdMeta");
-  return (*kept->first)("IdMeta");
+  const host::Value& id = lemma_id != nullptr ? *lemma_id : kNone;
+  if (id != (form_id != nullptr ? *form_id : kNone)) return (*DicValRows(pal).rbas)("IdMeta");
+  return id;
 }
 
 }  // namespace zungen
