@@ -33,6 +33,7 @@
 #include "zuntrad/lookups_forms.h"
 #include "zuntrad/rule_edits.h"
 #include "zuntrad/rules_numbers.h"
+#include "zuntrad/rules_titles.h"
 #include "zuntrad/verb_predicates.h"
 #include "zuntrad/verb_types.h"
 
@@ -266,6 +267,13 @@ constexpr std::string_view kThisOfTime[] = {"esta", "este"};
 constexpr std::string_view kTimesAfterThis[] = {"año",   "invierno",  "mañana", "mes",   "noche", "otoño",
                                                 "primavera", "semana", "tarde",  "verano", "vez"};
 static_assert(std::ranges::is_sorted(kThisOfTime) && std::ranges::is_sorted(kTimesAfterThis));
+// cada, a number or not, and a noun of time after the quantity, ending its
+// clause, say how often (tome una cada ocho horas: prengui'n una cada vuit
+// hores; compra uno cada semana: compra'n un cada setmana).
+constexpr std::string_view kTimesAfterCada[] = {"año",    "años",   "día",    "días",    "hora",  "horas",
+                                                "mañana", "mes",    "meses",  "minuto",  "minutos", "noche",
+                                                "semana", "semanas", "tarde", "vez"};
+static_assert(std::ranges::is_sorted(kTimesAfterCada));
 
 bool EndsItsClause() {
   if (ClauseEndsAfter(0)) return true;
@@ -273,6 +281,10 @@ bool EndsItsClause() {
   if (host::InList(next, kThisOfTime) && !host::LineEndAfter(0) && !host::LineEndAfter(1) &&
       host::InListLowered(zungen::PalabraEnLista(2), kTimesAfterThis))
     return ClauseEndsAfter(2);
+  if (next == "cada" && !host::LineEndAfter(0) && !host::LineEndAfter(1)) {
+    const long noun = IsSpanishNumeral(host::LCase(zungen::PalabraEnLista(2))) && !host::LineEndAfter(2) ? 3 : 2;
+    return host::InListLowered(zungen::PalabraEnLista(noun), kTimesAfterCada) && ClauseEndsAfter(noun);
+  }
   if (host::InList(next, kAdverbsAfterTheQuantity)) {
     if (host::LineEndAfter(0)) return false;
     return ClauseEndsAfter(1) || (host::InList(next, kMoreOrLess) && ComplementAt(2));

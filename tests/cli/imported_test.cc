@@ -2500,6 +2500,9 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       {"Se venden muchas.", "Se'n venen moltes.\n"},
       {"Solo queda uno.", U8(u8"Només en queda un.\n")},
       {"Quedan dos.", "En queden dos.\n"},
+      // cada and a noun of time after the quantity say how often
+      {"Compra uno cada semana.", "Compra'n un cada setmana.\n"},
+      {"Tome una cada 8 horas.", "Prengui'n una cada 8 hores.\n"},
       {"Cuando tenga dos, te llamo.", "Quan en tingui dos, et truco.\n"},
       {"No elija ninguno.", U8(u8"No en triï cap.\n")},
       {"Quiero dos kilos.", "Vull dos quilos.\n"},
