@@ -876,6 +876,9 @@ class NounPhrase {
         default:
           return;
       }
+      // cada opens its phrase: a word before it is none of it (tome una
+      // cada ocho horas: prengui'n una cada vuit hores, not unes).
+      if (e.word == "cada") return;
       // A word written with an elided de opens the phrase: what stands
       // before that de is none of it (un d'aquests dies: un stays), but for
       // a part of the whole it names (una de estas calles: un d'aquests

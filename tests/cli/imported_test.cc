@@ -2503,6 +2503,7 @@ TEST(ImportedTablesTest, AQuantityWhoseNounIsLeftOutTakesEn) {
       // cada and a noun of time after the quantity say how often
       {"Compra uno cada semana.", "Compra'n un cada setmana.\n"},
       {"Tome una cada 8 horas.", "Prengui'n una cada 8 hores.\n"},
+      {"Tiene que tomarse una cada ocho horas.", "Ha de prendre-se'n una cada vuit hores.\n"},  // una, not unes
       {"Cuando tenga dos, te llamo.", "Quan en tingui dos, et truco.\n"},
       {"No elija ninguno.", U8(u8"No en triï cap.\n")},
       {"Quiero dos kilos.", "Vull dos quilos.\n"},
