@@ -117,11 +117,12 @@ const PhraseIdiom* PhraseIdiomAfter() {
 // sartén: posa la mescla a la paella), and the
 // words of quantity and the articles that may stand before it.
 constexpr std::string_view kPutIn[] = {
-    "aceite",  "agua",     "ajo",      "arroz",    "azúcar",      "café",   "caldo",  "canela",   "carne",
-    "cebolla", "especias", "fideos",   "gasolina", "gasóleo",     "harina", "huevo",  "huevos",   "leche",
-    "levadura", "mantequilla", "masa", "mezcla",   "miel",        "nata",   "pasta",  "patatas",  "perejil",
-    "pescado", "pimienta", "queso",    "sal",      "salsa",       "tomate", "verduras", "vinagre", "vino",
-    "zumo"};
+    "aceite",   "agua",     "ajo",      "arroz",    "azafrán",  "azúcar",  "café",      "caldo",   "canela",
+    "carne",    "cebolla",  "chocolate", "comino",  "especias", "fideos",  "gasolina",  "gasóleo", "guindilla",
+    "harina",   "huevo",    "huevos",   "laurel",   "leche",    "levadura", "limón",    "mantequilla", "masa",
+    "mezcla",   "miel",     "nata",     "orégano",  "pasta",    "patatas", "perejil",   "pescado", "pimentón",
+    "pimienta", "queso",    "romero",   "sal",      "salsa",    "tomate",  "tomillo",   "vainilla", "verduras",
+    "vinagre",  "vino",     "zumo"};
 constexpr std::string_view kBeforePutIn[] = {
     "chorrito", "chorro", "cuatro", "cucharada", "cucharadas", "cucharadita", "cucharaditas", "de",   "dos",
     "el",       "gotas",  "la",     "las",       "los",        "más",         "pellizco",     "pizca", "poco",

@@ -1328,6 +1328,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Echa los huevos batidos.", {"Posa els ous batuts."}},
       {U8(u8"Echa la mezcla en la sartén."), {"Posa la mescla a la paella."}},
       {"Echa la masa en el molde.", {"Posa la massa al motlle."}},
+      {U8(u8"Echa una pizca de pimentón."), {"Posa un polsim de pebre roig."}},
+      {"Echa el laurel y el tomillo.", {"Posa el llorer i la farigola."}},
       {U8(u8"Se echó a reír."), {"Es va posar a riure."}},
       // a load taken on the back or the shoulder is carregar
       {U8(u8"Se echó la mochila a la espalda."), {"Es va carregar la motxilla a l'esquena."}},
