@@ -147,6 +147,22 @@ bool DateAt(long k) {
   return opener == "el" || opener == "día";
 }
 
+// The parts of the day that tell the hour of an event (a las tres de la
+// madrugada, sobre las diez de la noche).
+constexpr std::string_view kPartsOfTheDay[] = {"madrugada", "mañana", "noche", "tarde"};
+static_assert(std::ranges::is_sorted(kPartsOfTheDay));
+
+// The word of the list at `k` closes the hour of the day something happened
+// at, a number, de la and a part of the day (sobre las tres de la
+// madrugada): the time of an event told, which no message of a program
+// gives.
+bool HourOfTheDayAt(long k) {
+  if (!std::ranges::binary_search(kPartsOfTheDay, std::string_view(SpanishAt(k)))) return false;
+  if (SpanishAt(k - 1) != "la" || SpanishAt(k - 2) != "de") return false;
+  const std::string hour = SpanishAt(k - 3);
+  return IsNumberText(hour) || host::InList(hour, kSpanishNumerals);
+}
+
 // A word of the cursor's line that sets its sentence in the past: a word
 // of past time (ayer, el lunes pasado, hace dos años), a year in figures (en
 // 1990 se encontro: a story, not a message), a date (DateAt), or a form that only reads as a
@@ -178,14 +194,15 @@ bool PastInMessage() {
       if (CatalanPastMarker(host::LCase(r.paltext)) || PeriphrasticAt(k)) return true;
       continue;
     }
-    if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori) || DateAt(k)) return true;
+    if (CatalanPastMarker(host::LCase(r.paltext)) || IsYear(r.palori) || DateAt(k) || HourOfTheDayAt(k)) return true;
     if (SpanishPastWord(source) || PastTimeAt(k, true) || AgoTimeAt(k)) return true;
     if (!AfterSe(k) && PastOnly(source)) return true;
   }
   for (long k = ipa + 1; k < n && !host::LineEndAfter(k - 1 - ipa); ++k) {
     const std::string w = host::LCase(record(k).paltext);
     if (ends(w)) break;
-    if (SpanishPastWord(w) || IsYear(w) || PastTimeAt(k, false) || AgoTimeAt(k) || DateAt(k)) return true;
+    if (SpanishPastWord(w) || IsYear(w) || PastTimeAt(k, false) || AgoTimeAt(k) || DateAt(k) || HourOfTheDayAt(k))
+      return true;
     if (!AfterSe(k) && PastOnly(w)) return true;
   }
   return false;
