@@ -5648,7 +5648,8 @@ TEST(ImportedTablesTest, AnEventOfAProgramIsThePerfect) {
       // so does the hour of the day an event happened at
       {"El accidente se produjo sobre las tres de la madrugada.",
        "L'accident es va produir cap a les tres de la matinada."},
-      {U8(u8"A las diez de la noche se produjo una explosión."), U8(u8"A les deu de la nit es va produir una explosió.")},
+      {U8(u8"A las diez de la noche se produjo una explosión."),
+       U8(u8"A les deu de la nit es va produir una explosió.")},
       {U8(u8"Hace dos minutos se cerró la conexión."), U8(u8"Fa dos minuts s'ha tancat la connexió.")},  // today
       // a sentence before on the line, in the past, goes on in the past
       {U8(u8"El viaje fue largo. El motor falló en la subida."),
