@@ -534,10 +534,19 @@ bool ArticleOrDeterminer(long k) {
 
 // A Catalan verb of rule class "v1" just before the trigger, or two words
 // before with an adverb between (estima molt a, estima sincerament a), or
-// the idiom trobar a faltar.
+// dejar three before with sense and a bare noun between, what the object
+// is left without (dejó sin trabajo a miles de personas: va deixar sense
+// feina milers de persones), or the idiom trobar a faltar.
 bool V1VerbBefore() {
   if (MissingBefore()) return SI;
   if (TrVerTipoVbValTabla(zungl.paldic(-1), "v1") == SI) return !TranslatesNoVerb(-1) && !ArticleOrDeterminer(-2);
+  if (zungl.paldic(-2) == "sense" && !host::LineEndBetween(-3, 0) &&
+      LowClass(TrPartVal(zungl.paldic(-1), 0)) == host::PART_SUBS) {
+    zungen::ByRef reading;
+    if (TrEsVb(host::LCase(zungen::PalabraOri(-3)), reading.a({"", 0, 0, 0, ""})) == SI &&
+        reading.Unpack<5>()[4].TextOr() == "dejar")
+      return SI;
+  }
   if (TrVerTipoVbValTabla(zungl.paldic(-2), "v1") != SI || TranslatesNoVerb(-2)) return NO;
   return TrPartVal(zungl.paldic(-1), 0).part == host::PART_ADV || host::Right(zungl.paldic(-1), 4) == "ment";
 }

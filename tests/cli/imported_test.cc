@@ -7053,6 +7053,10 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       {U8(u8"Evacuaron a la población."), "", U8(u8"Van evacuar la població.")},
       {U8(u8"Convocaron a la prensa."), "", "Van convocar la premsa."},
       {U8(u8"Reunió al vecindario."), "", U8(u8"Va reunir el veïnat.")},
+      // dejar sin and a noun before the object
+      {U8(u8"La crisis dejó sin trabajo a miles de personas."), "",
+       "La crisi va deixar sense feina milers de persones."},
+      {U8(u8"Dejaron sin agua a todo el barrio."), "", "Van deixar sense aigua tot el barri."},
       {U8(u8"El equipo ganó al colista."), "", "L'equip va guanyar el cuer."},
       // one taken to the doctor, as to a place, after a pronoun of the first
       // or second person, keeps it
