@@ -486,17 +486,28 @@ bool WaresNext() {
 constexpr std::string_view kCatalanPluralContractions[] = {"als", "dels", "pels"};
 static_assert(std::ranges::is_sorted(kCatalanPluralContractions));
 
+// The Spanish ordinals of a masculine noun, which stand between the
+// determiner and it (el cuarto puesto: el quart lloc; en último puesto).
+constexpr std::string_view kSpanishMasculineOrdinals[] = {
+    "cuarto",   "cuartos", "décimo", "décimos", "noveno",  "novenos",  "octavo",  "octavos", "primer",
+    "primeros", "quinto",  "quintos", "segundo", "segundos", "sexto",   "sextos",  "séptimo", "séptimos",
+    "tercer",   "terceros", "último", "últimos"};
+static_assert(std::ranges::is_sorted(kSpanishMasculineOrdinals));
+
 // The Spanish word before the cursor, on its line, is a determiner: an
-// article or its contraction, a possessive, a demonstrative or a numeral.
-// No participle follows one, so the word is the noun.  The Spanish article
-// that a preposition before it took in (de los: dels) is gone: the Catalan
-// contraction tells it.  A Catalan word with an apostrophe or a hyphen is a
+// article or its contraction, a possessive, a demonstrative, a numeral or
+// an ordinal.  No participle follows one, so the word is the noun.  The
+// Spanish article that a preposition before it took in (de los: dels) is
+// gone: the Catalan contraction tells it.  A Catalan word with an apostrophe or a hyphen is a
 // pronoun joined to a verb whatever Spanish it kept (se la ha puesto: se
 // l'ha posada): no determiner is elided before lloc.
 bool DeterminerBefore() {
-  if (host::LineEndAfter(-1) || zungen::Palabra(-1).find_first_of("'-") != std::string::npos) return false;
-  if (std::ranges::binary_search(kCatalanPluralContractions, host::LCase(zungl.paldic(-1)))) return true;
+  if (host::LineEndAfter(-1)) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
+  // The ordinal takes the article in with an apostrophe (l'últim lloc).
+  if (std::ranges::binary_search(kSpanishMasculineOrdinals, before)) return true;
+  if (zungen::Palabra(-1).find_first_of("'-") != std::string::npos) return false;
+  if (std::ranges::binary_search(kCatalanPluralContractions, host::LCase(zungl.paldic(-1)))) return true;
   return before == "al" || before == "del" || TrEsArtDet(before) || TrEsDemostrativo(before) ||
          std::ranges::binary_search(kSpanishIndefiniteArticles, before) ||
          std::ranges::binary_search(kSpanishPossessives, before) ||

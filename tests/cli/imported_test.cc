@@ -888,6 +888,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Ha puesto la miel en la mesa.", {"Ha posat la mel"}},
       // and after a determiner, a contraction's too, the noun, never posat
       {U8(u8"La limpieza de los puestos es diaria."), {U8(u8"La neteja dels llocs és diària.")}},
+      // and after an ordinal, with the determiner or without it
+      {U8(u8"Quedó en el cuarto puesto."), {"Va quedar al quart lloc."}},
+      {U8(u8"Ocupa el último puesto."), {U8(u8"Ocupa l'últim lloc.")}},
+      {"En noveno puesto.", {U8(u8"En novè lloc.")}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
