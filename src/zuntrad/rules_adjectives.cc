@@ -458,7 +458,21 @@ bool SideOfANounLeftOut(const SideForm& form) {
                              [&](const SideForm& f) { return f.catalan == side && f.flexio == form.flexio; });
 }
 
+// The Spanish ordinals whose feminine is a noun of its own as well (la
+// octava, the octave; la décima, the tenth part), and the Catalan ordinal.
+constexpr CuteForm kOrdinalsOfANoun[] = {
+    {"décima", "desena"}, {"décimas", "desenes"}, {"octava", "vuitena"}, {"octavas", "vuitenes"}};
+static_assert(std::ranges::is_sorted(kOrdinalsOfANoun, {}, &CuteForm::spanish));
+
 }  // namespace
+
+bool TrReOrdinalOfANoun() {
+  if (host::LineEndAfter(0)) return NO;
+  const CuteForm* form = FindSorted(kOrdinalsOfANoun, zungl.paldic(0), &CuteForm::spanish);
+  if (form == nullptr || (TrPart(host::LCase(zungen::PalabraOri(1)), 0).part & 255) != host::PART_SUBS) return NO;
+  WriteCurrent(form->catalan);
+  return SI;
+}
 
 bool TrReSide() {
   // After a noun it is the adjective, which agrees with the Catalan noun

@@ -74,5 +74,10 @@ bool TrReToda();
 // the article written el, els (la muñeca izquierda y la derecha: el canell
 // esquerre i el dret).  NO elsewhere, for the dictionary's esquerra, dreta.
 bool TrReSide();
+// "octava", "décima" and their plurals before a noun are the ordinal, not
+// the noun of the octave or the tenth part: "vuitena", "desena" (la octava
+// vez: la vuitena vegada; la décima parte: la desena part), SI; NO
+// elsewhere (una octava más alta; una décima de segundo: una dècima).
+bool TrReOrdinalOfANoun();
 
 }  // namespace zuntrad

@@ -135,7 +135,9 @@ constexpr Step kSteps[] = {
      },
      [](WordState&) { Tr2PluralAlt(); }},
     {"accent on e",
-     [](const WordState& w) { return w.Recognised() && zuncorr::IsTrue(Lemma("DobleAcc")); },
+     [](const WordState& w) {
+       return w.Recognised() && (zuncorr::IsTrue(Lemma("DobleAcc")) || OrdinalOfEitherAccent(zungl.paldic(0)));
+     },
      [](WordState& w) { Tr2DobleAcc(w.rec.pvb); }},
     // A participle read as another word of its letters (la ayuda ofrecida:
     // oferta, the noun) takes the model too (oferida).

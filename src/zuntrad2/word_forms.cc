@@ -99,7 +99,17 @@ bool TranslatesAConjugatedVerb() {
   return !host::IsNonFinitePerson(host::UCase(cell.r()[0].TextOr()));
 }
 
+// The ordinals from vuitè on that the dictionary holds with è alone.
+constexpr std::string_view kOrdinalsOfEitherAccent[] = {
+    "catorzè", "desè", "dinovè", "dissetè", "divuitè", "dotzè", "novè",
+    "onzè",    "quinzè", "setzè", "tretzè", "vintè",   "vuitè"};
+static_assert(std::ranges::is_sorted(kOrdinalsOfEitherAccent));
+
 }  // namespace
+
+bool OrdinalOfEitherAccent(std::string_view lemma) {
+  return lemma.size() >= 4 && lemma.back() == kGrave && std::ranges::binary_search(kOrdinalsOfEitherAccent, lemma);
+}
 
 bool Tr2PluralAlt() {
   const RSet& form = zuncorr::Shared(zungl.rmetaflex);

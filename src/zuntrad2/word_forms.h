@@ -31,6 +31,10 @@ bool Tr2PluralAlt();
 // `persvb` holds "%" (the forms the verb tables keep in both spellings)
 // change.
 bool Tr2DobleAcc(std::string_view persvb);
+// The Catalan ordinal `lemma` ends in an è that the Valencian acute accents
+// write é (vuitè: vuité, onzè: onzé), as the dictionary's marked cinquè,
+// sisè and setè are: Tr2DobleAcc applies to it too.
+bool OrdinalOfEitherAccent(std::string_view lemma);
 
 // A participle of a verb with two participle models in the model optpart
 // asks for: the code PART1..PART4 of the first model becomes the same code

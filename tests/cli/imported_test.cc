@@ -67,6 +67,9 @@ TEST(ImportedTablesTest, EachLanguageOptionChangesTheTranslationItIsWrittenFor) 
       {"Debe aparecer.", "--variety valencian", {U8(u8"d'aparèixer")}, {U8(u8"d'aparéixer")}},
       // an ordinal a doubtful word's row writes with the grave accent
       {"Queda en el quinto puesto.", "--variety valencian", {U8(u8"cinquè")}, {U8(u8"cinqué")}},
+      // and one the dictionary holds with è alone
+      {U8(u8"Vive en el octavo piso y es el undécimo."), "--variety valencian", {U8(u8"vuitè pis"), U8(u8"l'onzè.")},
+       {U8(u8"vuité pis"), U8(u8"l'onzé.")}},
       {"Estos textos.", "--demonstratives este", {"Aquests"}, {"Estos"}},
       // the neuter of the near degree, which Valencian keeps apart: the
       // demonstratives option alone leaves the central one
@@ -892,6 +895,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Quedó en el cuarto puesto."), {"Va quedar al quart lloc."}},
       {U8(u8"Ocupa el último puesto."), {U8(u8"Ocupa l'últim lloc.")}},
       {"En noveno puesto.", {U8(u8"En novè lloc.")}},
+      // octava and décima before a noun are the ordinals, not the octave
+      // and the tenth part
+      {"La octava vez.", {"La vuitena vegada."}},
+      {U8(u8"Es la décima parte."), {U8(u8"És la desena part.")}},
       {U8(u8"La cola de impresión está vacía."), {U8(u8"La cua d'impressió")}},
       // lista after estar or quedar is the adjective, ready; the noun
       // elsewhere
