@@ -94,15 +94,39 @@ bool OpensAt(long k) {
   return before.empty() || host::LineEndAfter(k - 1) || std::ranges::binary_search(kSentenceOpeners, before);
 }
 
+// The Spanish word `k` places from the cursor opens a noun phrase: an
+// article, a possessive or a demonstrative.
+bool DeterminerAt(long k) {
+  const std::string word = host::LCase(k == 1 ? std::string(zungl.paltext(1)) : zungen::PalabraEnLista(k));
+  return TrEsArtDet(word) || host::InList(word, kSpanishIndefiniteArticles) ||
+         host::InList(word, kSpanishPossessives) || TrEsDemostrativo(word);
+}
+bool DeterminerNext() { return DeterminerAt(1); }
+
+// The Spanish adverbs of the order of things that open a sentence before a
+// comma and the clause of what is done then (Después, como algo: Després,
+// menjo alguna cosa; Luego, como fruta).
+constexpr std::string_view kAdverbsOfTheOrder[] = {"ahora", "antes", "después", "entonces", "hoy", "luego", "primero"};
+static_assert(std::ranges::is_sorted(kAdverbsOfTheOrder));
+
 // "como" is the first person of comer: after no or an adverb of when that
 // opens the sentence, before what the verb goes on with, a noun or the end
-// of the clause, or opening the sentence itself before a noun without
-// another verb to its full stop.
+// of the clause; after such an adverb of the order and a comma, before
+// something (algo) or what the verb goes on with, or a noun or its
+// determiner without another verb to the full stop; or opening the sentence itself before a noun
+// without another verb to its full stop.
 bool FirstPersonOfComer(bool noun_next) {
   const std::string& next = zungl.paltext(1);
   if (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kBeforeTheVerb))
     return OpensAt(-1) && (noun_next || std::ranges::binary_search(kAfterTheVerb, zungl.paldic(1)) ||
                            next.empty() || std::ranges::binary_search(kClauseEnds, std::string_view(next)));
+  if (zungl.paltext(-1) == "," && !host::LineEndAfter(-2) && !host::LineEndAfter(0) &&
+      host::InListLowered(zungen::PalabraOri(-2), kAdverbsOfTheOrder) && OpensAt(-2)) {
+    // como mucho, como poco between commas: at most, at least.
+    if (zungl.paltext(2) == ",") return false;
+    return zungl.paldic(1) == "algo" || std::ranges::binary_search(kAfterTheVerb, zungl.paldic(1)) ||
+           ((noun_next || DeterminerNext()) && NoOtherVerbToTheFullStop());
+  }
   return OpensAt(0) && noun_next && NoOtherVerbToTheFullStop();
 }
 
@@ -112,15 +136,6 @@ bool FirstPersonOfComer(bool noun_next) {
 // pescado: si menjo peix; cuando como demasiado: quan menjo massa).
 constexpr std::string_view kClausesOfTheVerb[] = {"cuando", "si"};
 static_assert(std::ranges::is_sorted(kClausesOfTheVerb));
-
-// The Spanish word `k` places from the cursor opens a noun phrase: an
-// article, a possessive or a demonstrative.
-bool DeterminerAt(long k) {
-  const std::string word = host::LCase(k == 1 ? std::string(zungl.paltext(1)) : zungen::PalabraEnLista(k));
-  return TrEsArtDet(word) || host::InList(word, kSpanishIndefiniteArticles) ||
-         host::InList(word, kSpanishPossessives) || TrEsDemostrativo(word);
-}
-bool DeterminerNext() { return DeterminerAt(1); }
 
 // The Spanish weak pronouns of an object before a verb of the first person
 // (me lo como, te la como, nos lo comemos); se apart.

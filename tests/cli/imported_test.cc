@@ -8908,6 +8908,10 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {"Siempre como en casa.", "Sempre menjo a casa."},
       {U8(u8"Como fruta todos los días."), "Menjo fruita tots els dies."},
       {"Como pan con tomate.", U8(u8"Menjo pa amb tomàquet.")},
+      // after an adverb of the order of things and a comma
+      {U8(u8"Después, como algo."), U8(u8"Després, menjo alguna cosa.")},
+      {"Luego, como fruta.", U8(u8"Després, menjo fruita.")},
+      {"Entonces, como un bocadillo.", U8(u8"Llavors, menjo un entrepà.")},
       // after cuando or si, before a noun phrase; not before a verb
       {U8(u8"Cuando como un tomate, me acuerdo de él."), U8(u8"Quan menjo un tomàquet, em recordo d'ell.")},
       {"Si como pescado, bebo agua.", "Si menjo peix, bec aigua."},
