@@ -406,7 +406,8 @@ bool PersonAfter(long first = 1) {
   // altres); lo demás is the rest of things.
   if (host::InList(Word(first), kArticlesAfterA) && Word(first + 1) == "demás" && !host::LineEndAfter(first))
     return SI;
-  bool after_determiner = false;
+  // al holds the article (al antiguo maestro: l'antic mestre).
+  bool after_determiner = Word(first - 1) == "al";
   for (long k = first, last = first + 3; k <= last; ++k) {
     const std::string pal = Word(k), before = Word(k - 1), after = Word(k + 1);
     if (host::InList(pal, kBodiesOfPeople) || host::InList(pal, kPersonsOfAThingsWord)) return SI;

@@ -7053,6 +7053,7 @@ TEST(ImportedTablesTest, PrepositionAndPronounRules) {
       // and so with an adjective before the noun that is a noun too
       {"He visto a mi antiguo maestro.", "", "He vist el meu antic mestre."},
       {"He visto a mi viejo amigo.", "", "He vist el meu vell amic."},
+      {"He visto al antiguo maestro.", "", "He vist l'antic mestre."},
       // after de elided onto the infinitive of the verb, and before a body
       // of people; trucar keeps its a
       {U8(u8"Los vecinos deberán avisar a la policía local."), "",
