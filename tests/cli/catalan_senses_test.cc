@@ -564,6 +564,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"El meu tio viu a Alacant, i les meves ties també."), U8(u8"Mi tío vive en Alicante, y mis tías también.")},
       {"El xicot de la meva cosina.", "El chico de mi prima."},
       {"La xicota i els xicots.", "La chica y los chicos."},
+      {"El xicon va vindre amb les xicones.", "El chico vino con las chicas."},
   });
 }
 
@@ -706,6 +707,8 @@ TEST(CatalanSensesTest, SpeechOfTheHouseTheKitchenAndTheWeather) {
       {"Les relacions estan tensionades.", U8(u8"Las relaciones están tensionadas.")},
       {U8(u8"Em fa mandra anar al gimnàs."), "Me da pereza ir al gimnasio."},
       {"Juguen fins que es fa fosc.", "Juegan hasta que oscurece."},
+      {"Van tornar abans de fer-se fosc.", "Volvieron antes de oscurecer."},
+      {"Abans de fer-se de nit, sopem.", "Antes de hacerse de noche, cenamos."},
       // dret after posar-se or estar is standing; the right keeps its word
       {"Tothom es va posar dret per aplaudir.", "Todo el mundo se puso de pie para aplaudir."},
       {"Estava dreta tota l'estona.", "Estaba de pie todo el rato."},
