@@ -57,6 +57,30 @@ void HandleSet::clear() {
   holds_null_ = false;
 }
 
+void Caches::PronounGroups::Index(std::span<const Text> held) {
+  // At most half the places are taken, so that a search for a text not
+  // held meets a free place soon.
+  places.assign(std::max<std::size_t>(8, std::bit_ceil(2 * held.size())), Text{});
+  longest = 0;
+  beginnings.assign((std::size_t{1} << 16) / 64, 0);
+  const std::size_t mask = places.size() - 1;
+  for (const Text t : held) {
+    const std::string_view text = std::string_view(bytes).substr(t.at, t.size);
+    if (!text.empty()) {
+      const std::size_t b = BeginningOf(text);
+      beginnings[b / 64] |= std::uint64_t{1} << (b % 64);
+    }
+    for (std::size_t i = TextHash{}(text) & mask;; i = (i + 1) & mask) {
+      if (places[i].size == kFree) {
+        places[i] = t;
+        longest = std::max(longest, text.size());
+        break;
+      }
+      if (std::string_view(bytes).substr(places[i].at, places[i].size) == text) break;
+    }
+  }
+}
+
 void Caches::Clear() {
   seekable.clear();
   rowless.clear();

@@ -649,12 +649,49 @@ struct Caches {
   // translation's second pass ask of the words before nearly every word, and
   // most are no group.  With the tables they were read from, so that other
   // handles have them read again.
+  // The texts are held one after another in `bytes`, and found through a
+  // table of a power of two places, each the place of a text in `bytes` and
+  // its length (kFree where none is), searched from the text's TextHash on:
+  // no text of its own is made of each, and the table is built and searched
+  // without a call.
   struct PronounGroups {
+    static constexpr std::uint32_t kFree = ~std::uint32_t{0};
+    struct Text {
+      std::uint32_t at = 0;
+      std::uint32_t size = kFree;
+    };
     const Db* pron = nullptr;
     const Db* pronerr = nullptr;
     bool read = false;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
+    std::string bytes;
+    std::vector<Text> places;
     std::size_t longest = 0;  // the length of the longest of them
+    // A bit for each pair of a first and second byte (0 for a text of one
+    // byte) that some text begins with: most texts asked are no group, and
+    // most of those begin as none does, told without the hash of the text.
+    std::vector<std::uint64_t> beginnings;  // (1 << 16) / 64 of them, once the table is made
+    static std::size_t BeginningOf(std::string_view text) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(text[0])) << 8 |
+             (text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0);
+    }
+    // Makes the table of the texts `held` of `bytes` (the same text may be
+    // given twice), and tells the longest.
+    void Index(std::span<const Text> held);
+    // A text longer than every group (two words joined, most of them) is
+    // none, told without a look at its bytes.
+    bool Holds(std::string_view text) const {
+      if (text.size() > longest || places.empty()) return false;
+      if (!text.empty()) {
+        const std::size_t b = BeginningOf(text);
+        if ((beginnings[b / 64] >> (b % 64) & 1) == 0) return false;
+      }
+      const std::size_t mask = places.size() - 1;
+      for (std::size_t i = TextHash{}(text) & mask;; i = (i + 1) & mask) {
+        const Text t = places[i];
+        if (t.size == kFree) return false;
+        if (t.size == text.size() && std::string_view(bytes).substr(t.at, t.size) == text) return true;
+      }
+    }
   };
   PronounGroups pronoun_groups;
   // The keys of a few small tables, in their order, by table, read whole

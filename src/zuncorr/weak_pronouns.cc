@@ -1,7 +1,9 @@
 #include "zuncorr/weak_pronouns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/caches.h"
 #include "host/constants.h"
@@ -46,32 +48,36 @@ bool SeekFitting(RSet& rs, const std::string& veu, int ppos) {
 }  // namespace
 
 bool InNoPronounTable(std::string_view veu) {
-  const host::Caches& caches = zungl.caches;
   Db* const pron = zungl.bd_pron_VeuPos;
   Db* const pronerr = zungl.bd_pronerr_VeuPos;
-  if (!caches.seekable.contains(pron) || !caches.seekable.contains(pronerr)) return false;
   host::Caches::PronounGroups& g = zungl.caches.pronoun_groups;
-  if (!g.read || g.pron != pron || g.pronerr != pronerr) {
-    g.texts.clear();
-    // Both tables are keyed by the group and then the position: the keys
-    // tell the groups without a row read.  Otherwise read straight from the
-    // record texts: of a row, only its group is kept.
-    const auto keep = [&](std::string_view veu) { g.texts.emplace(veu); };
-    for (Db* const table : {pron, pronerr}) {
-      if (zungen::EachLeadingKeyText(table, keep)) continue;
-      g.texts.clear();
-      for (Db* const walked : {pron, pronerr}) zungen::EachText(walked, "Veu", keep);
-      break;
-    }
-    g.longest = 0;
-    for (const std::string& texto : g.texts) g.longest = std::max(g.longest, texto.size());
-    g.pron = pron;
-    g.pronerr = pronerr;
-    g.read = true;
+  // The groups are read only of two tables that can be searched, and are
+  // forgotten when the tables are closed: groups read of these two tell that
+  // they still can be.
+  if (g.read && g.pron == pron && g.pronerr == pronerr) return !g.Holds(veu);
+  const host::Caches& caches = zungl.caches;
+  if (!caches.seekable.contains(pron) || !caches.seekable.contains(pronerr)) return false;
+  g.bytes.clear();
+  std::vector<host::Caches::PronounGroups::Text> held;
+  // Both tables are keyed by the group and then the position: the keys
+  // tell the groups without a row read.  Otherwise read straight from the
+  // record texts: of a row, only its group is kept.
+  const auto keep = [&](std::string_view veu) {
+    held.push_back({static_cast<std::uint32_t>(g.bytes.size()), static_cast<std::uint32_t>(veu.size())});
+    g.bytes.append(veu);
+  };
+  for (Db* const table : {pron, pronerr}) {
+    if (zungen::EachLeadingKeyText(table, keep)) continue;
+    g.bytes.clear();
+    held.clear();
+    for (Db* const walked : {pron, pronerr}) zungen::EachText(walked, "Veu", keep);
+    break;
   }
-  // A text longer than every group (two words joined, most of them) is
-  // none, told without the hash of the text.
-  return veu.size() > g.longest || !g.texts.contains(veu);
+  g.Index(held);
+  g.pron = pron;
+  g.pronerr = pronerr;
+  g.read = true;
+  return !g.Holds(veu);
 }
 
 bool PronPosFits(int ppos, int pos) {

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -1091,7 +1092,9 @@ void EachText(Db* db, std::string_view column, const std::function<void(std::str
 
 bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& take) {
   bool whole = true;
-  std::string last;
+  // The text part of the last key given, blanks and all: a key that begins
+  // with the same part has the same text, told without the blanks cut.
+  std::array<char, kKeyTextWidth> last;
   bool taken = false;
   const auto each = [&](std::string_view key) {
     // A text that fills its part of the key may have been cut there.
@@ -1099,12 +1102,18 @@ bool EachLeadingKeyText(Db* db, const std::function<void(std::string_view)>& tak
       whole = false;
       return;
     }
-    std::string_view text = key.substr(0, kKeyTextWidth);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (taken && text == last) return;
-    take(text);
-    last = text;
+    if (taken && std::memcmp(key.data(), last.data(), kKeyTextWidth) == 0) return;
+    std::memcpy(last.data(), key.data(), kKeyTextWidth);
     taken = true;
+    // The blanks after a text, short as most are, are cut eight at a time.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    std::size_t n = kKeyTextWidth;
+    for (std::uint64_t word; n >= sizeof word; n -= sizeof word) {
+      std::memcpy(&word, key.data() + n - sizeof word, sizeof word);
+      if (word != kBlanks) break;
+    }
+    while (n > 0 && key[n - 1] == ' ') --n;
+    take(key.substr(0, n));
   };
   // The set's row list of the table gives the keys without the table read.
   if (const host::Zungl::KeyList* listed = ListedTableKeys(db)) {

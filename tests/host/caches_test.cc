@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <memory_resource>
@@ -130,6 +131,41 @@ TEST(HandleSetTest, HoldsTheHandlesPutInItAndNoOther) {
         EXPECT_FALSE(set.contains(handle(1)));
       }
     }
+  }
+}
+
+// The group texts are found by their bytes alone: the same text given
+// twice is held once, and a text that only begins or ends as one does, or
+// is longer than all, is not held.
+TEST(CachesTest, PronounGroupsHoldTheTextsIndexedAndNoOther) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 300; ++i) many.push_back("es" + std::to_string(i));
+  const struct {
+    std::string_view why;
+    std::vector<std::string> texts;
+    std::vector<std::string> others;
+  } kCases[] = {
+      {"groups", {"em", "et", "-los", "l'", "em", "se me"}, {"e", "emm", "m", "-lo", "l", "ets", "se", "casa", ""}},
+      {"one byte and none", {"m", ""}, {"ma", "n", "mm"}},
+      {"no group", {}, {"em", ""}},
+      {"many with one beginning", many, {"es", "es300", "es0 ", "es-1", "et0"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    Caches::PronounGroups g;
+    std::vector<Caches::PronounGroups::Text> held;
+    for (const std::string& t : c.texts) {
+      held.push_back({static_cast<std::uint32_t>(g.bytes.size()), static_cast<std::uint32_t>(t.size())});
+      g.bytes += t;
+    }
+    g.Index(held);
+    std::size_t longest = 0;
+    for (const std::string& t : c.texts) {
+      EXPECT_TRUE(g.Holds(t)) << t;
+      longest = std::max(longest, t.size());
+    }
+    EXPECT_EQ(longest, g.longest);
+    for (const std::string& t : c.others) EXPECT_FALSE(g.Holds(t)) << t;
   }
 }
 
