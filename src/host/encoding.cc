@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "host/errors.h"
@@ -123,6 +125,24 @@ constexpr Composition kCompositions[] = {
 constexpr auto kCompositionKey = [](const Composition& c) { return std::pair(c.mark, c.base); };
 static_assert(std::ranges::is_sorted(kCompositions, {}, kCompositionKey));
 
+// The length of the run of bytes from `i` on that are ASCII characters
+// other than U+0001 (whose byte stands for kept runs), or that are neither
+// NUL nor above 127 when `nul_ends` is set: eight bytes are tested at a time.
+std::size_t PlainRun(std::string_view s, std::size_t i, bool nul_ends) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t ending = nul_ends ? 0 : kOnes;  // the byte that ends the run, in each byte
+  const std::size_t from = i;
+  for (std::uint64_t word; i + sizeof word <= s.size(); i += sizeof word) {
+    std::memcpy(&word, s.data() + i, sizeof word);
+    const std::uint64_t x = word ^ ending;  // a byte of 0 where `word` holds the ending byte
+    if (((word | ((x - kOnes) & ~x)) & kHigh) != 0) break;
+  }
+  const char end = nul_ends ? '\0' : '\x01';
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80 && s[i] != end) ++i;
+  return i - from;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -146,6 +166,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::optional<TextFault> FindTextFault(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
+    i += PlainRun(utf8, i, true);
+    if (i == utf8.size()) break;
     const auto b = static_cast<unsigned char>(utf8[i]);
     if (b == 0) return TextFault{i, true};
     if (b < 0x80) {
@@ -186,6 +208,13 @@ Text8 ToCp1252(std::string_view utf8) {
   bool in_run = false;  // the last character went to a kept run
   std::size_t i = 0;
   while (i < utf8.size()) {
+    // A run of ASCII characters, most of a text, goes across as it is.
+    if (const std::size_t run = PlainRun(utf8, i, false); run > 0) {
+      out.text.append(utf8.substr(i, run));
+      in_run = false;
+      i += run;
+      continue;
+    }
     const Decoded d = DecodeAt(utf8, i);
     if (const auto byte = ByteOf(d.code)) {
       out.text += static_cast<char>(*byte);
