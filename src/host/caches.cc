@@ -25,29 +25,34 @@ void HandleSet::insert(const Db* db) {
   for (const Db* h : places_)
     if (h != nullptr) held.push_back(h);
   held.push_back(db);
-  // Where the handle's place is taken, the places are as many again: at
-  // the same number each handle would pick the place it picks now.
+  // Where the handle's place is taken, the handles are placed again at the
+  // same number of places by another factor first: few as the handles are,
+  // one of a few factors puts them all apart in a small table.
   std::size_t size = places_.empty() ? kFirstPlaces : places_.size();
-  if (2 * held.size() > size || (!places_.empty() && size < kMaxPlaces)) size *= 2;
+  if (2 * held.size() > size) size *= 2;
   Place(held, size);
 }
 
 void HandleSet::Place(std::span<const Db* const> held, std::size_t size) {
-  // The places double until no two handles pick the same one (the first
-  // free place after it taken by the second, up to kMaxPlaces).
+  // The factors are tried in turn and then the places doubled, until no two
+  // handles pick the same place (the first free place after it taken by the
+  // second, up to kMaxPlaces).
   for (;; size *= 2) {
-    places_.assign(size, nullptr);
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
     const std::size_t mask = size - 1;
-    bool apart = true;
-    for (const Db* h : held) {
-      std::size_t i = PlaceOf(h);
-      apart = apart && places_[i] == nullptr;
-      while (places_[i] != nullptr) i = (i + 1) & mask;
-      places_[i] = h;
+    for (std::size_t k = 0; k < kFactorsTried; ++k) {
+      factor_ = kOdd * (2 * k + 1);
+      places_.assign(size, nullptr);
+      bool apart = true;
+      for (const Db* h : held) {
+        std::size_t i = PlaceOf(h);
+        apart = apart && places_[i] == nullptr;
+        while (places_[i] != nullptr) i = (i + 1) & mask;
+        places_[i] = h;
+      }
+      count_ = held.size();
+      if (apart || size >= kMaxPlaces) return;
     }
-    count_ = held.size();
-    if (apart || size >= kMaxPlaces) return;
   }
 }
 

@@ -137,15 +137,19 @@ class HandleSet {
  private:
   static constexpr std::size_t kFirstPlaces = 64;
   static constexpr std::size_t kMaxPlaces = std::size_t{1} << 14;
+  // The odd numbers a handle is multiplied by for its place, tried in turn
+  // at each number of places before it is doubled.
+  static constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+  static constexpr std::size_t kFactorsTried = 16;
   // Puts the handles `held` in `size` places or more, the set's handles
   // before.
   void Place(std::span<const Db* const> held, std::size_t size);
   std::size_t PlaceOf(const Db* db) const {
-    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(db) * kOdd) >> shift_);
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(db) * factor_) >> shift_);
   }
   std::vector<const Db*> places_;  // a power of two of them, null where free
   unsigned shift_ = 64;            // 64 less the bits of a place
+  std::uint64_t factor_ = kOdd;    // the number handles are multiplied by
   std::size_t count_ = 0;          // handles in `places_`
   bool holds_null_ = false;
 };
