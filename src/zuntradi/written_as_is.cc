@@ -167,9 +167,14 @@ bool IsAddressScheme() {
 
 // The titles that go before a person's name (el senyor Puig, la Sra.
 // Roca, el doctor Pons), their abbreviations without the point, in lower
-// case.
-constexpr std::string_view kTitles[] = {"doctor", "doctora", "dr", "dra", "mossèn", "senyor", "senyora",
-                                        "senyoreta", "sr", "sra", "srta"};
+// case, and the offices one is called by before the name (el president
+// Mas: el presidente Mas, not Masía; l'alcalde Prat; el conseller Ferrer).
+constexpr std::string_view kTitles[] = {"alcalde",   "alcaldessa", "conseller", "consellera", "diputada",
+                                        "diputat",   "doctor",     "doctora",   "dr",         "dra",
+                                        "jutge",     "jutgessa",   "ministra",  "ministre",   "mossèn",
+                                        "president", "presidenta", "professor", "professora", "regidor",
+                                        "regidora",  "senyor",     "senyora",   "senyoreta",  "sr",
+                                        "sra",       "srta"};
 static_assert(std::ranges::is_sorted(kTitles));
 // The capitalised words between a title and a word that still belongs to
 // the name, at the most (el senyor Joan Puig Roca).
@@ -191,9 +196,10 @@ static_assert(std::ranges::is_sorted(kAbbreviatedTitles));
 
 // The title at `k` as the Catalan text wrote it (the words before the
 // cursor are Spanish already), in lower case, without the point of its
-// abbreviation.
+// abbreviation nor the article elided against it (l'alcalde: alcalde).
 std::string TitleAt(long k) {
   std::string title = host::LCase(lspals.colTx[static_cast<std::size_t>(k)].palori);
+  if (const std::size_t apostrophe = title.rfind('\''); apostrophe != std::string::npos) title.erase(0, apostrophe + 1);
   if (title.size() > 1 && title.back() == '.') title.pop_back();
   return title;
 }

@@ -584,6 +584,9 @@ TEST(CatalanSensesTest, NamesAfterATitleStayAsWritten) {
       {"Hola, senyora. Fa sol.", U8(u8"Hola, señora. Hace sol.")},
       {"Ha vingut el senyor Puig. Fa fred.", U8(u8"Ha venido el señor Puig. Hace frío.")},
       {"La Sra. Roca ha vingut.", U8(u8"La Sra. Roca ha venido.")},
+      // the offices one is called by before the name, an elided article too
+      {"El president Mas va parlar.", U8(u8"El presidente Mas habló.")},
+      {"L'alcalde Mas i el conseller Ferrer.", "El alcalde Mas y el consejero Ferrer."},
   });
 }
 
