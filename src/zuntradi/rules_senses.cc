@@ -52,11 +52,14 @@ constexpr std::string_view kFurnitureWords[] = {
 static_assert(std::ranges::is_sorted(kFurnitureWords));
 
 // The Catalan words that keep the table of data on its line: what a table
-// of a program holds and is read by (no s'ha pogut reservar la taula de
-// referències: reservar la tabla, not the mesa one books).
+// of a program or of a text holds and is read by, and what is found in it
+// (no s'ha pogut reservar la taula de referències: reservar la tabla, not
+// the mesa one books; el títol de la taula; un error a la taula).
 constexpr std::string_view kDataWords[] = {
-    "base", "cel·la", "cel·les", "columna", "columnes", "dades", "entrada", "entrades", "fila", "files", "hash",
-    "particions", "partició", "referència", "referències", "registre", "registres", "símbol", "símbols", "índex"};
+    "base",     "cel·la",      "cel·les", "columna",  "columnes", "continguts", "dades",      "entrada",
+    "entrades", "error",       "errors",  "fila",     "files",    "hash",       "memòria",    "particions",
+    "partició", "permís",      "rang",    "referència", "referències", "registre", "registres", "símbol",
+    "símbols",  "títol",       "valor",   "valors",  "xifres",   "índex",    "índexs"};
 static_assert(std::ranges::is_sorted(kDataWords));
 
 // The Catalan prepositions of a place on or under a thing (damunt la taula,
@@ -1995,6 +1998,33 @@ bool SeatsDiners() {
   return host::LineEndAfter(3) || host::InList(zungen::Palabra(4), zuntrad::kClauseEnds);
 }
 
+// What a table of figures lists, after de (una taula de multiplicar: una
+// tabla de multiplicar; la taula de classificació: la tabla de
+// clasificación), the boards of wood a taula is too (una taula de planxar:
+// una tabla de planchar; de surf), and the words after it that place it in
+// a text (la taula periòdica; a la taula següent: en la tabla siguiente).
+constexpr std::string_view kTabledAfterDe[] = {
+    "classificació", "conversió", "equivalències", "freqüències", "horaris", "logaritmes", "multiplicar",
+    "planxar",       "preus",     "resultats",     "salaris",     "surf",    "tarifes"};
+static_assert(std::ranges::is_sorted(kTabledAfterDe));
+constexpr std::string_view kTabledAfter[] = {"adjunta", "annexa", "anterior", "periòdica", "següent", "superior"};
+static_assert(std::ranges::is_sorted(kTabledAfter));
+
+// The table at the cursor is one of figures or a board: a number or a
+// letter of its own after it (la taula 3, la taula A.2), one of
+// kTabledAfter, or de and one of kTabledAfterDe.
+bool TableOfFiguresOrBoard() {
+  if (host::LineEndAfter(0)) return false;
+  const std::string next = CatalanAt(1);
+  if (host::InList(next, kTabledAfter)) return true;
+  const std::string& written = zungen::Palabra(1);
+  if (host::IsNumeric(written) || (written.size() == 1 && host::UCaseChar(written[0]) == written[0] &&
+                                   host::LCaseChar(written[0]) != written[0]))
+    return true;
+  if (next == "de" && !host::LineEndAfter(1)) return host::InList(CatalanAt(2), kTabledAfterDe);
+  return next.starts_with("d'") && host::InList(std::string_view(next).substr(2), kTabledAfterDe);
+}
+
 // The Catalan participles of a table laid or cleared for a meal.
 constexpr std::string_view kLaidOrCleared[] = {"desparada", "desparades", "parada", "parades", "posada", "posades"};
 static_assert(std::ranges::is_sorted(kLaidOrCleared));
@@ -2064,8 +2094,11 @@ bool TriReTaula() {
   // laid or cleared is one to eat at (tenia la taula parada: la mesa puesta).
   const bool free = host::InListLowered(zungen::PalabraEnLista(1), kFree) ||
                     (!host::LineEndAfter(0) && host::InListLowered(zungen::PalabraOri(1), kLaidOrCleared));
+  // Elsewhere the piece of furniture, far the commoner (Mou la taula: Mueve
+  // la mesa; hi ha una taula on descansar), but for a table of figures or a
+  // board, which nothing of a room tells.
   if (!OnOrUnderIt() && !PutOnIt(true) && !ThereIsOnIt() && !IsOnIt() && !free && !SeatsDiners() && !OffTheTable() &&
-      !OnTheLine(FurnitureWordAt))
+      !OnTheLine(FurnitureWordAt) && TableOfFiguresOrBoard())
     return TriRePalDu();
   WriteInCase(mesa, tipoletra);
   return SI;

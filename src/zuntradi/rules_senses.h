@@ -18,13 +18,14 @@ namespace zuntradi {
 // or puts a thing on it, the thing between or not (ho deixo a la taula: lo
 // dejo en la mesa; ha posat el llibre a la taula: ha puesto el libro en la
 // mesa), what there is on it after a and hi (a la taula hi havia
-// l'ordinador: en la mesa estaba el ordenador), and free right after its
-// word (cap taula lliure: ninguna mesa libre).  A word
-// of data
-// on the line keeps the table of data, "tabla", which dictionary
-// translation gives (la fila de la taula; la taula de símbols).  SI when
-// it wrote mesa; otherwise the doubtful words decide, as for a word
-// without a rule.
+// l'ordinador: en la mesa estaba el ordenador), free right after its word
+// (cap taula lliure: ninguna mesa libre), and wherever nothing tells
+// another sense (Mou la taula: Mueve la mesa).  A word of data on the line
+// keeps the table of data, "tabla", which dictionary translation gives (la
+// fila de la taula; la taula de símbols), and so does a table of figures or
+// a board (la taula 3, la taula periòdica, una taula de multiplicar, de
+// planxar).  SI when it wrote mesa; otherwise the doubtful words decide, as
+// for a word without a rule.
 bool TriReTaula();
 // "tauleta" and "tauletes" at the cursor are the Spanish "mesita" and
 // "mesitas", the small table, where a thing is put or left on it or is on

@@ -13,9 +13,9 @@ namespace {
 using testing_host::ExpectCatalanTranslations;
 using testing_host::U8;
 
-// taula is the mesa of a room where a place on or under it, a meal, the
-// things around it or a verb that lays it tell so; the tabla of data where
-// nothing does, and where a word of data stands on its line.
+// taula is the mesa of a room, far the commoner, where nothing tells
+// another sense; the tabla of data where a word of data stands on its line,
+// and of figures or a board where the words after it tell so.
 TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
   ExpectCatalanTranslations({
       {"Deixa-ho sobre la taula.", U8(u8"Déjalo sobre la mesa.")},
@@ -110,6 +110,11 @@ TEST(CatalanSensesTest, TaulaIsTheMesaOfARoomAndTheTablaOfData) {
       {"Reservarem una taula per a onze.", "Reservaremos una mesa para once."},
       {"Crea una taula per a deu columnes.", "Crea una tabla para diez columnas."},
       {U8(u8"No queda memòria lliure a la taula."), "No queda memoria libre en la tabla."},  // not right after it
+      // the piece of furniture where nothing tells, the table of figures
+      // or the board after them
+      {"Mou la taula.", "Mueve la mesa."},
+      {U8(u8"Allà hi ha una taula on es pot descansar."), U8(u8"Allá hay una mesa donde se puede descansar.")},
+      {U8(u8"Té dues taules grans al despatx."), "Tiene dos mesas grandes en el despacho."},
       // the small table a thing is left on is the mesita, the tableta elsewhere
       {"El meu pare va deixar les claus a la tauleta de l'entrada.",
        U8(u8"Mi padre dejó las llaves en la mesita de la entrada.")},
