@@ -751,11 +751,13 @@ namespace {
 // bajada: the temperatures, prices and figures that fall and the street,
 // slope or summit one goes down (una baixada de les temperatures: una
 // bajada de las temperaturas; la baixada dels preus; el carrer fa baixada;
-// la baixada del cim), and the words of a walk in the country, as camí's
-// (de baixada, es va torçar el turmell: de bajada).
-constexpr std::string_view kFallWords[] = {"atur",   "carrer", "cim",   "costa",       "costerut",     "graus",
-                                           "impostos", "muntanya", "pendent", "preu", "preus", "pujada",
-                                           "temperatura", "temperatures", "turmell", "vendes"};
+// la baixada del cim, per l'altre vessant, fins al coll), and the words of
+// a walk in the country, as camí's (de baixada, es va torçar el turmell: de
+// bajada).
+constexpr std::string_view kFallWords[] = {"atur",     "carrer",   "cim",     "coll",        "costa",        "costerut",
+                                           "graus",    "impostos", "muntanya", "pendent",    "preu",         "preus",
+                                           "pujada",   "refugi",   "temperatura", "temperatures", "turmell", "vall",
+                                           "valls",    "vendes",   "vessant",  "vessants"};
 static_assert(std::ranges::is_sorted(kFallWords));
 
 bool FallWordAt(long k) { return WordOrInfinitiveAt(k, kFallWords, /*elided=*/true) || WayWordAt(k); }
@@ -767,6 +769,29 @@ bool DownloadWordAt(long k) { return DataWordAt(k) || KeepsData(CatalanAt(k)); }
 }  // namespace
 
 bool TriReBaixada() { return SenseOnTheLine(DownloadWordAt, FallWordAt, "baixades", "bajada", "bajadas"); }
+
+namespace {
+
+// The Catalan words of the mountains that make a coll the pass between two
+// of them, Spanish collado (s'arriba al coll, des d'on es veuen les dues
+// valls: se llega al collado), and the words of the body or of a thing
+// with a neck that keep the cuello (em fa mal el coll; el coll de la
+// camisa, de l'ampolla).
+constexpr std::string_view kPassWords[] = {
+    "baixada", "baixar", "carena", "cim",    "cims",     "cresta",  "excursió", "muntanya", "muntanyes", "pic",
+    "pics",    "pujada", "pujar",  "refugi", "sender",   "serra",   "vall",     "valls",    "vessant",   "vessants"};
+static_assert(std::ranges::is_sorted(kPassWords));
+constexpr std::string_view kNeckWords[] = {"ampolla", "bufanda", "camisa",    "cap",     "espatlla", "espatlles",
+                                           "esquena", "gerro",   "jersei",    "mal",     "meu",      "nostre",
+                                           "samarreta", "seu",   "teu",       "vostre"};
+static_assert(std::ranges::is_sorted(kNeckWords));
+
+bool PassWordAt(long k) { return WordOrInfinitiveAt(k, kPassWords, /*elided=*/true); }
+bool NeckWordAt(long k) { return WordOrInfinitiveAt(k, kNeckWords, /*elided=*/true); }
+
+}  // namespace
+
+bool TriReColl() { return SenseOnTheLine(NeckWordAt, PassWordAt, "colls", "collado", "collados"); }
 
 namespace {
 

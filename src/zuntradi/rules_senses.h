@@ -125,6 +125,14 @@ bool TriReEstret();
 // translation's descarga, the download, stays.  SI when it wrote bajada;
 // otherwise the doubtful words decide.
 bool TriReBaixada();
+// "coll" and "colls" at the cursor are the Spanish "collado" and
+// "collados", the pass between two mountains, where a word of the
+// mountains stands on their line (s'arriba al coll, des d'on es veuen les
+// dues valls: se llega al collado) and no word of the body, of the neck of
+// a thing or a possessive does (em fa mal el coll; el meu coll; el coll de
+// la camisa), where dictionary translation's cuello stays.  SI when it
+// wrote collado; otherwise the doubtful words decide.
+bool TriReColl();
 // "femella" and "femelles" at the cursor are the Spanish "tuerca" and
 // "tuercas", the nut, where a screw, a bolt or a word of tightening them
 // stands on their line (estrenyeu la femella amb la clau: apretad la tuerca

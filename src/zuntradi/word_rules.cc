@@ -53,6 +53,8 @@ constexpr zuntrad::WordRule kWordRules[] = {
     {"clau", TriReClau},
     {"claus", TriReClau},
     {"clic", TriReClic},
+    {"coll", TriReColl},
+    {"colls", TriReColl},
     {"com", TriReInterrogativa},
     {"comanda", TriReComanda},
     {"comandes", TriReComanda},

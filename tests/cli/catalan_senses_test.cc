@@ -3014,6 +3014,19 @@ TEST(CatalanSensesTest, BaixadaIsAFallOrADownload) {
       {U8(u8"De baixada, en Pere es va torçar el turmell."), U8(u8"De bajada, Pere se torció el tobillo.")},
       {"La baixada del fitxer de preus ha fallat.", "La descarga del fichero de precios ha fallado."},
       {"Gestor de baixades", "Gestor de descargas"},
+      // the pass or the side of a mountain one goes down
+      {U8(u8"La baixada des del coll és llarga."), "La bajada desde el collado es larga."},
+      {"La baixada des del refugi va ser dura.", "La bajada desde el refugio fue dura."},
+  });
+}
+
+// coll is the pass between mountains beside a word of the mountains (the
+// neck elsewhere and beside the body, a possessive or a thing with a neck).
+TEST(CatalanSensesTest, CollIsAPassOrANeck) {
+  ExpectCatalanTranslations({
+      {U8(u8"S'arriba al coll, des d'on es veuen les dues valls."),
+       "Se llega al collado, desde donde se ven los dos valles."},
+      {U8(u8"Vam pujar fins al coll i després al cim."), U8(u8"Subimos hasta el collado y después a la cumbre.")},
   });
 }
 
