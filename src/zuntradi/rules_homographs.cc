@@ -574,12 +574,44 @@ bool TriReMossos() {
 namespace {
 
 // The Spanish verbs of what one does with one's head (va girar el cap: giró
-// la cabeza; va abaixar el cap: bajó la cabeza), and the Catalan adjectives
+// la cabeza; va abaixar el cap: bajó la cabeza; va perdre el cap: perdió
+// la cabeza), and the Catalan adjectives
 // of a head's state (té el cap clar: tiene la cabeza clara; tinc el cap net:
 // tengo la cabeza limpia; el cap ple de coses), after which the noun cap is the head, not the boss.
-constexpr std::string_view kHeadVerbs[] = {"agachar", "alzar",  "bajar",   "girar", "inclinar", "lavar",
-                                           "levantar", "mover", "rascar", "sacudir", "tocar", "volver"};
+constexpr std::string_view kHeadVerbs[] = {"agachar", "alzar",   "bajar",  "girar",   "inclinar", "lavar", "levantar",
+                                           "mover",   "perder",  "rascar", "sacudir", "tocar",    "volver"};
 static_assert(std::ranges::is_sorted(kHeadVerbs));
+
+// The Spanish datives after se, of whom a thing goes off (se me ha ido la
+// cabeza: the head one loses track in).
+constexpr std::string_view kDativesAfterSe[] = {"le", "les", "me", "nos", "os", "te"};
+static_assert(std::ranges::is_sorted(kDativesAfterSe));
+// How far back from ir's form its se and dative are sought (se me ha ido).
+constexpr long kReachOfSe = 3;
+
+// The Spanish form before the cursor's article, or the word before it
+// (se li'n va anar: se le fue, the past's auxiliary left empty), is one of
+// ir after se and a dative (se me n'ha anat el cap: se me ha ido la cabeza;
+// se li'n va el cap: se le va la cabeza), the head where one's wits go, not
+// the boss who leaves (ha anat el cap a la reunió).
+bool GoneOffTheHead() {
+  for (long verb = -2; verb >= -3; --verb) {
+    if (host::LineEndAfter(verb)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(verb));
+    if (word.empty()) continue;
+    // The preterite of ir spells ser's (fue), read first.
+    const std::string infinitive = SpanishVerbAndPronouns(word).verb.infinitive;
+    if (infinitive != "ir" && !(infinitive == "ser" && word.starts_with("fu"))) return false;
+    for (long k = verb - 1; k >= verb - kReachOfSe; --k) {
+      if (host::LineEndAfter(k)) return false;
+      if (host::InListLowered(zungen::PalabraEnLista(k), kDativesAfterSe) &&
+          host::EqualIgnoringCase(zungen::PalabraEnLista(k - 1), "se"))
+        return true;
+    }
+    return false;
+  }
+  return false;
+}
 constexpr std::string_view kStatesOfTheHead[] = {"buit", "calent", "clar", "fred", "net", "ple"};
 static_assert(std::ranges::is_sorted(kStatesOfTheHead));
 
@@ -599,8 +631,8 @@ bool HeadOfTheBody(const std::string& next) {
     const std::string sign = SpanishWord(-3);
     if (In(kYesOrNo, sign) || In(kHeadSigns, SpanishVerb(sign).infinitive)) return true;
   }
-  return In(kHeadVerbs, SpanishVerbAndPronouns(host::LCase(zungl.paldic(-2))).verb.infinitive) ||
-         In(kStatesOfTheHead, next);
+  const std::string verb = SpanishVerbAndPronouns(host::LCase(zungl.paldic(-2))).verb.infinitive;
+  return In(kHeadVerbs, verb) || GoneOffTheHead() || In(kStatesOfTheHead, next);
 }
 
 // The Catalan groups and bodies that a cap heads, after de (al cap de

@@ -1404,6 +1404,10 @@ TEST(CatalanSensesTest, PainDutyAndAge) {
       {U8(u8"Cal tenir el cap fred."), U8(u8"Hay que tener la cabeza fría.")},
       {"Va girar el cap.", U8(u8"Giró la cabeza.")},
       {"Va parlar amb el cap.", U8(u8"Habló con el jefe.")},
+      // the head one loses, or that goes off from one after se and a dative
+      {"Va perdre el cap.", U8(u8"Perdió la cabeza.")},
+      {"Se me n'ha anat el cap.", "Se me ha ido la cabeza."},
+      {"Se li'n va anar el cap.", "Se le fue la cabeza."},
       // the head one makes a sign with, or says sí or no with
       {"Va assentir amb el cap.", U8(u8"Asintió con la cabeza.")},
       {U8(u8"Va fer que sí amb el cap."), U8(u8"Hizo que sí con la cabeza.")},
