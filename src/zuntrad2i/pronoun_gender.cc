@@ -314,6 +314,10 @@ std::string_view ReferentTurns(long from, int flexio) {
     const zuntrad::PartFlexio spanish = zuntrad::TrPartVal(word, 0);
     if (zuntrad::LowClass(spanish) == host::PART_NOMPR) return "";  // a name: a person, most likely
     if (zuntrad::LowClass(spanish) != host::PART_SUBS) continue;
+    // A participle after haber is the verb of a compound tense, whatever noun
+    // it spells (el compte ha estat bloquejat ... desbloquejar-lo: ha estado,
+    // not the noun estado; desbloquearla, of la cuenta).
+    if (zuntradi::SpanishVerb(SpanishAt(at - 1)).infinitive == "haber") continue;
     zuntrad::PartFlexio catalan = zuntrad::TrPart(source, 0);
     // A Catalan word of another class too that Spanish wrote as a noun after
     // its article is that noun, of the noun's inflection (el sopar. L'havia

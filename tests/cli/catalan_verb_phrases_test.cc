@@ -535,6 +535,9 @@ TEST(CatalanVerbPhrasesTest, AnObjectPronounTakesTheSpanishGenderOfItsNoun) {
       {U8(u8"Aquestes sabates són noves. Me les vaig comprar ahir."),
        U8(u8"Estos zapatos son nuevos. Me los compré ayer.")},
       {"Hi ha unes sabates. Les vols?", U8(u8"Hay unos zapatos. ¿Los quieres?")},
+      // past the participle of a compound tense, which spells a noun
+      {"El compte ha estat bloquejat. Per tal de desbloquejar-lo, truqueu.",
+       "La cuenta ha estado bloqueada. Para desbloquearla, llamad."},
       // and so does the same pronoun again in that sentence
       {U8(u8"Aquest costum és molt antic. El vam aprendre dels avis i el mantenim."),
        U8(u8"Esta costumbre es muy antigua. La aprendimos de los abuelos y la mantenemos.")},
