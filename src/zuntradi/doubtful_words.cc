@@ -463,6 +463,42 @@ bool ObjectOfTheVerbBefore(WordList pronouns) {
   return (!In(kVerbFarCommoner, zungl.paldic(0)) || StuffBeforeAPlace()) && ObjectOfVerbBefore(pronouns);
 }
 
+// The Spanish object pronouns before tener that a participle after it
+// agrees with (ho tinc acabat: lo tengo acabado).
+constexpr std::string_view kObjectsBeforeTener[] = {"la", "las", "le", "les", "lo", "los"};
+static_assert(std::ranges::is_sorted(kObjectsBeforeTener));
+
+// The word at the cursor follows a finite form of tener and reads as a verb
+// form: what one has is the noun (té capacitat: tiene capacidad; tinc
+// necessitat d'ajuda: tengo necesidad de ayuda), as no finite form follows
+// tener and a participle after it needs an object before (lo tengo
+// acabado).
+bool NounAfterTener() {
+  const VerbReading tener = CatalanVerb(host::LCase(zungl.paldic(-1)));  // the target side's look-up: Spanish here
+  if (!tener.verb || host::IsNonFinitePerson(tener.code) || tener.infinitive != "tener") return false;
+  if (!host::LineEndAfter(-2) && In(kObjectsBeforeTener, host::LCase(zungl.paldic(-2)))) return false;
+  return SpanishVerb(zungl.paldic(0)).verb;  // the source side's look-up: Catalan here
+}
+
+// The Catalan ordinals before their noun, which read as adverbs too (primer
+// premi: primer premio; primer premi el botó: primero pulse el botón).
+constexpr std::string_view kCatalanOrdinals[] = {"darrer", "darrera", "primer", "primera", "quart", "quarta",
+                                                 "segon",  "segona",  "tercer", "tercera", "\xFAltim", "\xFAltima"};
+static_assert(std::ranges::is_sorted(kCatalanOrdinals));
+
+// The word at the cursor follows such an ordinal that opens its clause, and
+// no determiner of an object follows it: the ordinal's noun (Primer premi:
+// Primer premio; Segon premi, un llibre), not a verb form far commoner than
+// the noun (Primer fa calor).
+bool NounAfterAnOpeningOrdinal() {
+  if (host::LineEndAfter(-1) || !In(kCatalanOrdinals, host::LCase(zungen::PalabraOri(-1)))) return false;
+  if (In(kVerbFarCommoner, zungl.paldic(0))) return false;
+  const std::string before = zungen::Palabra(-2);
+  if (!before.empty() && std::isalnum(static_cast<unsigned char>(before.back())) && !host::LineEndAfter(-2))
+    return false;
+  return host::LineEndAfter(0) || !IsDeterminer(zuntrad::TrPart(host::LCase(zungl.paltext(1)), 0).part);
+}
+
 // The Spanish ordinals written whole, with no noun after them.
 constexpr std::string_view kWholeOrdinals[] = {"cuarto", "primero", "segundo", "tercero", "último"};
 static_assert(std::ranges::is_sorted(kWholeOrdinals));
@@ -715,7 +751,8 @@ bool NounOrVerbRow(const NounOrVerbCode& code, std::string_view alt1, std::strin
       SecondPersonHeadsAHeading() ||
       AdjectiveAfterItsNoun(alt2) || (GradingAdjectiveAfterADeterminer() && !CommonVerbAfterAWholeOrdinal()) ||
       AfterAHalf() ||
-      AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)))
+      AfterAnOpeningPossessive() || FiniteAfterCopula(zungl.paldic(0)) || NounAfterTener() ||
+      NounAfterAnOpeningOrdinal())
     return Write(alt1);
   if (VerbOfTheSubjectBefore()) return WriteVerb(alt2);
   return NounOrVerb(kSpanish, code, alt1, alt2, AltCanviar);

@@ -2210,10 +2210,11 @@ TEST(CatalanSensesTest, TheNounASetPhraseOpensWithAndPhrasesOfSpeech) {
 
 // Words that spell another word's form: cau is caure's but after a
 // determiner or a preposition, where it is the cache; a -tat noun that is
-// also a participle is the noun after més or menys; de nou before a plural
-// counts; vora before an article after a verb or a noun is beside; and set
-// phrases that the open ones lack in some forms (tenir ganes que, the
-// periphrastic past of trobar a faltar).
+// also a participle is the noun after més or menys and after tenir, and a
+// noun-or-verb after an ordinal that opens its clause is the noun; de nou
+// before a plural counts; vora before an article after a verb or a noun is
+// beside; and set phrases that the open ones lack in some forms (tenir
+// ganes que, the periphrastic past of trobar a faltar).
 TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
   ExpectCatalanTranslations({
       {U8(u8"Aquell noi em cau molt bé."), "Aquel chico me cae muy bien."},
@@ -2227,6 +2228,13 @@ TEST(CatalanSensesTest, WordsThatSpellAnotherWordsForm) {
       {"Van xiular dos penals.", "Silbaron dos penaltis."},
       {U8(u8"Amb més llibertat."), U8(u8"Con más libertad.")},
       {U8(u8"Té menys capacitat."), "Tiene menos capacidad."},
+      // so is one right after tener, which no finite form follows
+      {U8(u8"La sala té capacitat per a cent persones."), "La sala tiene capacidad para cien personas."},
+      {"Tenen necessitat d'ajuda.", "Tienen necesidad de ayuda."},
+      {"Tinc facilitat per als idiomes.", "Tengo facilidad para los idiomas."},
+      // and a noun after an ordinal that opens its clause
+      {"Primer premi: un viatge.", "Primer premio: un viaje."},
+      {"Segon premi del concurs.", "Segundo premio del concurso."},
       {U8(u8"Els més utilitzats."), U8(u8"Los más utilizados.")},
       {"Un castell de nou pisos.", "Un castillo de nueve pisos."},
       {U8(u8"Definició de nou mapa."), U8(u8"Definición de nuevo mapa.")},
