@@ -530,6 +530,7 @@ TEST(CatalanSensesTest, GenderOfTheSpanishNounAndWordsOfOurOwn) {
       {U8(u8"No està gens cansada."), U8(u8"No está nada cansada.")},
       {"Vull tastar els pastissets.", "Quiero probar los pasteles."},
       {"Hem pres una orxata en una orxateria.", U8(u8"Hemos tomado una horchata en una horchatería.")},
+      {"Ompliu les cantimplores a la font.", "Llenad las cantimploras en la fuente."},
       {U8(u8"M'agraden els garrofons; el garrofó."), U8(u8"Me gustan los garrofones; el garrofón.")},
       {U8(u8"Vam menjar uns flaons. Va fer una esmaixada espectacular."),
        U8(u8"Comimos unos flaones. Hizo un mate espectacular.")},

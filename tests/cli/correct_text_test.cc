@@ -96,6 +96,7 @@ TEST(CorrectTextTest, HandMadeWordsAndPrefixedCompoundsAreKnown) {
       {U8(u8"Una orxata a l'orxateria, dues a les orxateries.\n"), ""},
       {U8(u8"Orxata amb fartons, o un fartó sol.\n"), ""},
       {U8(u8"El gratinador del forn; els gratinadors.\n"), ""},
+      {U8(u8"Ompliu la cantimplora; porteu dues cantimplores.\n"), ""},
       // Terms of medicines' leaflets.
       {U8(u8"Pot produir prurit, angioedema i trombocitopènia.\n"), ""},
       {U8(u8"La fotosensibilitat, l'hepatotoxicitat i la nefrotoxicitat del fàrmac.\n"), ""},
