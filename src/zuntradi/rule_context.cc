@@ -1109,18 +1109,85 @@ bool OpensSentenceAt(long k) {
   return OpensAfter(before, zungen::PalabraOri(before), before != k - 1);
 }
 
+namespace {
+
+// The Catalan verbs whose "a" says where to or to whom, also before the
+// verb: a phrase that opens the sentence before one of them keeps it (A la
+// platja anirem demà: A la playa iremos mañana; A la directora ho van dir
+// ahir: A la directora se lo dijeron ayer).
+constexpr std::string_view kVerbsOfWhereToOrWhom[] = {
+    "anar",   "arribar", "baixar",    "contestar", "demanar",   "dir",   "donar", "enviar", "escriure", "explicar",
+    "oferir", "portar",  "preguntar", "pujar",     "regalar", "respondre", "telefonar", "tornar", "trucar", "venir"};
+static_assert(std::ranges::is_sorted(kVerbsOfWhereToOrWhom));
+
+// The Catalan word `k` places from the cursor read as a verb, within the line.
+VerbReading VerbOnTheLineAt(long k) {
+  if (host::LineEndAfter(k - 1)) return VerbReading{};
+  return CatalanVerb(host::LCase(zungen::PalabraEnLista(k)));
+}
+
+bool FiniteAt(long k) {
+  const VerbReading verb = VerbOnTheLineAt(k);
+  return verb.verb && !host::IsNonFinitePerson(verb.persona);
+}
+
+// How many words of the phrase after its first noun or adjective may stand
+// before the verb.
+constexpr long kFrontedPhraseReach = 3;
+
+// The phrase whose noun stands `noun` places from the cursor is followed by
+// the finite verb of the sentence, past an adjective and the no of negation
+// and with no weak pronoun before it: the phrase says where or when that
+// verb's deed is done (A la cooperativa han contractat dues persones: En la
+// cooperativa; A la segona meitat van marcar: En la segunda mitad), but
+// before a verb of going, giving or saying, whose "a" it is.
+bool VerbOfTheFrontedPhrase(long noun) {
+  long k = noun + 1;
+  // A noun or an adjective of the phrase may stand between (A la segona
+  // meitat van marcar).
+  for (; k <= noun + kFrontedPhraseReach; ++k) {
+    if (host::LineEndAfter(k - 1)) return false;
+    const std::string word = host::LCase(zungen::PalabraEnLista(k));
+    if (word == "no" || FiniteAt(k)) break;
+    const int part = CatalanClass(word) & 255;
+    if (part != host::PART_SUBS && part != host::PART_SUBSADJ && part != host::PART_ADJ) return false;
+  }
+  if (!host::LineEndAfter(k - 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no")) ++k;
+  if (!FiniteAt(k)) return false;
+  VerbReading verb = VerbOnTheLineAt(k);
+  // The periphrastic past and a compound tense are read by the verb after
+  // (van marcar, han contractat).
+  if (const VerbReading next = VerbOnTheLineAt(k + 1);
+      (verb.infinitive == "anar" && next.persona == host::VB_INF) ||
+      (verb.infinitive == "haver" && next.persona.starts_with(kParticiple)))
+    verb = next;
+  return !host::InList(verb.infinitive, kVerbsOfWhereToOrWhom);
+}
+
+}  // namespace
+
 bool OpensTheSentenceWhere(long noun) {
   if (!OpensSentence()) return false;
   // An adjective before the noun (A la primera part: En la primera parte).
   const auto is_noun = [](int part) { return part == host::PART_SUBS || part == host::PART_SUBSADJ; };
   int part = CatalanWord(noun).part & 255;
   std::string word = host::LCase(zungl.paldic(noun));
+  long at = noun;
   if (part == host::PART_ADJ) {
-    word = host::LCase(zungen::PalabraEnLista(noun + 1));
-    part = CatalanClass(word) & 255;
+    const std::string next = host::LCase(zungen::PalabraEnLista(noun + 1));
+    const int next_part = CatalanClass(next) & 255;
+    // An adjective that is also a noun stands alone before the verb (A la
+    // cooperativa han contractat: En la cooperativa).
+    if (is_noun(next_part) || !VerbOfTheFrontedPhrase(noun)) {
+      at = noun + 1;
+      word = next;
+      part = next_part;
+    } else {
+      part = host::PART_SUBS;
+    }
   }
   if (!is_noun(part)) return false;
-  return !zungen::VerReglaPalId(word, "a5") && !DativeAhead() && FramesTheSentence();
+  return !zungen::VerReglaPalId(word, "a5") && !DativeAhead() && (FramesTheSentence() || VerbOfTheFrontedPhrase(at));
 }
 
 bool HaverHiStandsForThePhrase() { return FramesTheSentence(true); }

@@ -1166,6 +1166,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       {"Al poble hi tornarem a l'estiu.", "Al pueblo volveremos en verano."},
       {U8(u8"A la fàbrica hi treballen cent persones."), U8(u8"En la fábrica trabajan cien personas.")},
       {U8(u8"A la fàbrica hi van treballar cent persones."), U8(u8"En la fábrica trabajaron cien personas.")},
+      // with no hi the verb after the phrase, one of no going, giving or
+      // saying, says what is done there, past a noun of the phrase too
+      {"A la cooperativa han contractat dues persones.", "En la cooperativa han contratado a dos personas."},
+      {"A la segona meitat van marcar dos gols.", "En la segunda mitad marcaron dos goles."},
       // and past the haver of a compound tense, which is no haver of what
       // there is
       {U8(u8"A la platja hi hem anat."), "A la playa hemos ido."},
