@@ -3474,6 +3474,9 @@ TEST(CatalanSensesTest, EverydaySetPhrasesAndTheKitchen) {
       {U8(u8"El quadre és penjat a la paret."), U8(u8"El cuadro está colgado en la pared.")},
       {U8(u8"La clau és amagada sota l'estora."), U8(u8"La llave está escondida bajo la estera.")},
       {"Era agenollada davant l'altar.", "Estaba arrodillada ante el altar."},
+      // ... and a dwelling with its furniture
+      {U8(u8"El pis és moblat."), U8(u8"El piso está amueblado.")},
+      {U8(u8"La casa és moblada i té calefacció."), U8(u8"La casa está amueblada y tiene calefacción.")},
       // som-hi urges us on; per molts anys wishes a happy birthday
       {"Vinga, som-hi!", U8(u8"Venga, ¡vamos!")},
       {U8(u8"Som-hi, que és tard."), "Vamos, que es tarde."},
