@@ -797,6 +797,21 @@ bool AfterPronounOfAnAdjective() {
          (before == "de" && In(kPronounsOfAnAdjective, host::LCase(zungl.paldic(-2))));
 }
 
+// The Spanish verbs of becoming in their pronominal form, and the
+// reflexive pronouns that make it, after which the word is what one becomes:
+// the adjective (es feia estret: se hacía estrecho; es va tornar estreta:
+// se volvió estrecha), no participle.
+constexpr std::string_view kVerbsOfBecoming[] = {"hacer", "poner", "volver"};
+static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
+constexpr std::string_view kReflexivesOfBecoming[] = {"me", "nos", "os", "se", "te"};
+static_assert(std::ranges::is_sorted(kReflexivesOfBecoming));
+
+bool AfterBecoming() {
+  if (host::LineEndAfter(-2) || !In(kReflexivesOfBecoming, host::LCase(zungl.paldic(-2)))) return false;
+  const VerbReading verb = CatalanVerb(host::LCase(zungl.paldic(-1)));  // the target side's look-up: Spanish here
+  return verb.verb && !host::IsNonFinitePerson(verb.code) && In(kVerbsOfBecoming, verb.infinitive);
+}
+
 // The Catalan form at the cursor is feminine by its ending (-a, -es) while
 // the row's noun, `alt1`, is a masculine Spanish form in -o and its
 // participle or adjective, `alt2`, a feminine one: the noun is another word
@@ -816,7 +831,7 @@ bool NounOfTheOtherGender(std::string_view alt1, std::string_view alt2) {
 
 bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
-  if (AfterPronounOfAnAdjective()) return Write(alt1);
+  if (AfterPronounOfAnAdjective() || AfterBecoming()) return Write(alt1);
   // A row that proposes its gerund reading takes it where the word tells how
   // one went (va sortir de casa corrent: salió de casa corriendo); dolent
   // there is still the adjective (va tornar a casa dolent: malo).
@@ -825,17 +840,17 @@ bool TriRePalDu3a(std::string_view alt1, std::string_view alt2, bool AltCanviar)
 }
 bool TriRePalDu3b(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
-  if (AfterPronounOfAnAdjective()) return Write(alt1);
+  if (AfterPronounOfAnAdjective() || AfterBecoming()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3b, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
-  if (AfterPronounOfAnAdjective()) return Write(alt1);
+  if (AfterPronounOfAnAdjective() || AfterBecoming()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3c, alt1, alt2, AltCanviar);
 }
 bool TriRePalDu3d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
   if (InfinitiveAfterModal() || NounOfTheOtherGender(alt1, alt2)) return Write(alt2);
-  if (AfterPronounOfAnAdjective()) return Write(alt1);
+  if (AfterPronounOfAnAdjective() || AfterBecoming()) return Write(alt1);
   return AdjectiveOrVerb(kSpanish, k3d, alt1, alt2, AltCanviar);
 }
 

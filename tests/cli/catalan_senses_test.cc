@@ -807,6 +807,9 @@ TEST(CatalanSensesTest, SpacedLettersHyphenatedCapitalsAndAgreement) {
       {"Va sortir corrent.", U8(u8"Salió corriendo.")},
       {"Van cridar el nen i va venir corrent.", U8(u8"Llamaron al niño y vino corriendo.")},  // vino, the wine too
       {"Se'n va anar corrent.", U8(u8"Se fue corriendo.")},  // fue, ser's too
+      // after a verb of becoming the word is what one becomes, the adjective
+      {U8(u8"El passadís es feia estret."), U8(u8"El pasillo se hacía estrecho.")},
+      {U8(u8"El camí es va fer estret."), U8(u8"El camino se hizo estrecho.")},
       {"Tots els senyals eren vermells.", U8(u8"Todas las señales eran rojas.")},
   });
 }
