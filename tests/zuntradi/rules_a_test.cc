@@ -108,6 +108,8 @@ TEST_F(PrepositionATest, ABecomesEnOrAl) {
       // at the head of a sentence, before an article and a noun
       {"[A] la casa , canta", "[En] la casa , canta"},
       {"casa . [a] la àvia :", "casa . [en] la àvia :"},
+      // or before its verb, one of no going, giving or saying
+      {"[A] la casa canta", "[En] la casa canta"},
       // the seat of sentarse, past its determiners, also after the
       // imperative of vosotros with its pronoun
       {"senta [a] la cadira", "senta [en] la cadira"},
@@ -148,7 +150,7 @@ TEST_F(PrepositionATest, OtherwiseAStaysA) {
       {"[A] la casa li canta ,", "opening a sentence with the dative li, which the phrase doubles"},
       {"[A] la final , canta", "a noun of a set phrase of time or place"},
       {"[A] la ràpida , canta", "an adjective after the article"},
-      {"[A] la casa canta", "no comma or colon closes the phrase: where it goes as well"},
+      {"[A] la casa torna", "no comma or colon closes the phrase before a verb of going: where it goes"},
       {"casa [a] la casa", "not at the head of a sentence"},
       {"canta escola [a] escola", "a noun repeated on both sides: one after another"},
       {"senta [a] taula", "the table of a meal after sentarse"},
