@@ -2837,6 +2837,43 @@ bool TriReAdonar(std::string_view persona, std::string_view pro) {
   return SI;
 }
 
+namespace {
+
+// The Catalan prepositions of where one shuts oneself in.
+constexpr std::string_view kShutIn[] = {"a", "dins"};
+static_assert(std::ranges::is_sorted(kShutIn));
+
+// A noun of place follows the verb after one of those prepositions, past an
+// article or an elided one (a l'habitació, dins el cotxe).
+bool ShutInAPlaceAhead() {
+  if (host::LineEndAfter(0) || !host::InListLowered(zungen::PalabraEnLista(1), kShutIn)) return false;
+  std::string word = host::LCase(zungen::PalabraEnLista(2));
+  long k = 2;
+  if (word.starts_with("l'")) {
+    word.erase(0, 2);
+  } else if (IsDeterminer(CatalanClass(word)) && !host::LineEndAfter(2)) {
+    k = 3;
+    word = host::LCase(zungen::PalabraEnLista(k));
+  }
+  return !host::LineEndAfter(k - 1) && IsNounOfPlace(CatalanClass(word));
+}
+
+}  // namespace
+
+bool TriReTancar(std::string_view persona, std::string_view pro) {
+  // tancar with its reflexive before a place one is in is shutting oneself
+  // in, encerrarse (es va tancar a l'habitació: se encerró en la
+  // habitación); anything else closes, the dictionary's cerrar (la porta es
+  // va tancar: la puerta se cerró).
+  const std::string reflexive = pro.empty() ? host::LCase(zungl.paldic(-1)) : SpanishPronouns(pro);
+  if (!host::InList(reflexive, kOwnReflexives) || !ShutInAPlaceAhead()) return NO;
+  std::string encerrar = TriDamePersVb("encerrar", TriPersonaMeta(persona));
+  if (encerrar.empty()) return NO;
+  if (!pro.empty()) encerrar = TriJuntaVbPron(encerrar, reflexive, persona);
+  WriteCurrent(encerrar);
+  return SI;
+}
+
 bool TriReEngegar(std::string_view persona, std::string_view pro) {
   if (!pro.empty()) return NO;
   const std::string poner = TriDamePersVb("poner", TriPersonaMeta(persona));

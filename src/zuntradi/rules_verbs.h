@@ -197,6 +197,10 @@ bool TriRePrendre(std::string_view persona, std::string_view pro);
 // thing worn after it is taking it off, Spanish quitarse (es treu l'abric:
 // se quita el abrigo).  NO, and nothing changed, elsewhere: sacar, which
 // dictionary translation gives (treu les claus de la bossa: saca).
+// tancar at the cursor: encerrar after its reflexive before a place one
+// shuts oneself in (es va tancar a l'habitació: se encerró en la
+// habitación).  NO elsewhere.
+bool TriReTancar(std::string_view persona, std::string_view pro);
 bool TriReTreure(std::string_view persona, std::string_view pro);
 // The set phrase that ends at the cursor just written as levantarse in the
 // simple past, for llevar-se's periphrastic past (em vaig llevar: me levanté),

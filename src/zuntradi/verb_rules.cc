@@ -55,6 +55,7 @@ constexpr zuntrad::VerbRule kVerbRules[] = {
     {"ser", TriReSer},
     {"seure", TriReSeure},
     {"soler", TriReCarrierOfHaverHi},
+    {"tancar", TriReTancar},
     {"tenir", TriReTenir},
     {"tirar", TriReTirar},
     {"tornar", TriReTornar},

@@ -3262,7 +3262,8 @@ TEST(CatalanSensesTest, TheUncleAndTheWindThatGetsUp) {
 // tense; "el que" after ser said of a masculine subject, a relative clause
 // after it or not, is the one that;
 // marxi is another's leaving; acudir-se comes to mind; gitar with no
-// reflexive throws; a weak pronoun attached to the verb of being somewhere.
+// reflexive throws; tancar-se in a place is encerrarse; a weak pronoun
+// attached to the verb of being somewhere.
 TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
   ExpectCatalanTranslations({
       {"Diu que hi ha trobat feina.", "Dice que ha encontrado trabajo."},
@@ -3291,6 +3292,9 @@ TEST(CatalanSensesTest, FoundWorkTheOneThatAndThrowing) {
       {"Me n'he anat a gitar prompte.", "Me he ido a acostar pronto."},  // its pronoun before haber
       {"Ha anat a gitar la brossa.", "Ha ido a tirar la basura."},
       {"Vull gitar la xarxa.", "Quiero tirar la red."},
+      // tancar with its reflexive before a place one is in shuts oneself in
+      {U8(u8"Es va tancar a l'habitació."), U8(u8"Se encerró en la habitación.")},
+      {U8(u8"Tanca't a l'habitació!"), U8(u8"¡Enciérrate en la habitación!")},
       // where the thing thrown lands keeps a; where a thing is left, en
       {"Tira la pilota a la piscina.", "Echa la pelota a la piscina."},
       {"Deixa el llibre a la taula.", "Deja el libro en la mesa."},
