@@ -474,6 +474,8 @@ static_assert(std::ranges::is_sorted(kObjectsBeforeTener));
 // tener and a participle after it needs an object before (lo tengo
 // acabado).
 bool NounAfterTener() {
+  // Every form of tener begins with t (tiene, tuvo), asked before the look-up.
+  if (!host::LCase(zungl.paldic(-1)).starts_with('t')) return false;
   const VerbReading tener = CatalanVerb(host::LCase(zungl.paldic(-1)));  // the target side's look-up: Spanish here
   if (!tener.verb || host::IsNonFinitePerson(tener.code) || tener.infinitive != "tener") return false;
   if (!host::LineEndAfter(-2) && In(kObjectsBeforeTener, host::LCase(zungl.paldic(-2)))) return false;
