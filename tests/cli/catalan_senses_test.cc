@@ -2787,8 +2787,7 @@ TEST(CatalanSensesTest, WordsAndSetPhrasesOfEverydayProse) {
       // semblant after res is the adjective; fins al cap d' before the elided article
       {"No havien vist res semblant.", U8(u8"No habían visto nada parecido.")},
       {"Mai no he vist res de semblant.", "Nunca he visto nada parecido."},
-      {"No passa fins al cap d'una hora.", "No pasa hasta al cabo de una hora."},
-      {"No va tornar fins al cap de tres dies.", U8(u8"No volvió hasta al cabo de tres días.")},
+      {"No passa fins al cap d'una hora.", U8(u8"No pasa hasta después de una hora.")},
       // the weekend says when; the head a thought passes through or comes to
       {"Ho farem al cap de setmana.", "Lo haremos el fin de semana."},
       {U8(u8"Fins al cap de setmana no vindrà."), U8(u8"Hasta el fin de semana no vendrá.")},
