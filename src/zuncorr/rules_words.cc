@@ -2923,8 +2923,9 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
         (SignoOFin(j + 1) || host::LCase(TextoEn(j + 1)) != "ve"))
       que_despues = true;
   }
-  std::string out, del_presente;
-  bool alguna = false, varias = false, con_presente = false, presentes_varios = false, con_subjuntivo = false;
+  std::string out, del_presente, infinitivo_presente;
+  std::vector<std::string> de_subjuntivo;
+  bool alguna = false, varias = false, con_presente = false, presentes_varios = false;
   for (const auto& [infinitivo, codigo] : LecturasDeVerbo(pal)) {
     if (codigo.size() < 2 || host::IsNonFinitePerson(codigo) || infinitivo.empty()) continue;
     if (!std::isdigit(static_cast<unsigned char>(codigo.back()))) return "";
@@ -2949,10 +2950,11 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
     if (alguna && forma != out) varias = true;
     if (!alguna) out = forma;
     alguna = true;
-    if (codigo.starts_with(kPresenteSubjuntivo)) con_subjuntivo = true;
+    if (codigo.starts_with(kPresenteSubjuntivo)) de_subjuntivo.push_back(infinitivo);
     if (codigo.starts_with(kPresenteIndicativo)) {
       if (con_presente && forma != del_presente) presentes_varios = true;
       del_presente = forma;
+      infinitivo_presente = infinitivo;
       con_presente = true;
     }
   }
@@ -2960,7 +2962,10 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   // Readings of several tenses give several forms: the present indicative's
   // is the one a writer means (els nens viu: viuen, of viure, not veren, of
   // the literary past viu of veure), but beside the present subjunctive,
-  // which a clause may want (perquè el nen juguen: juga or jugui).
+  // which a clause may want (perquè el nen juguen: juga or jugui).  The
+  // subjunctive of another verb spelt the same is not the one meant (les
+  // portes s'obre: s'obren, of obrir, not of obrar).
+  const bool con_subjuntivo = std::ranges::find(de_subjuntivo, infinitivo_presente) != de_subjuntivo.end();
   return con_presente && !presentes_varios && !con_subjuntivo ? debil + del_presente : "";
 }
 

@@ -3276,6 +3276,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els plats es renta a mà. Les cases eren de pedra.\n"),
        U8(u8"-:1:11: Error de concordança [era] -> eren\n-:1:37: Error de concordança [és] -> són\n"
           u8"-:1:68: Error de concordança [pot] -> poden\n-:1:104: Error de concordança [renta] -> renten\n")},
+      // with the reflexive elided onto a verb whose form is the subjunctive
+      // of another verb too (obre, of obrir and obrar)
+      {U8(u8"Les portes s'obre a les nou. Les botigues s'obre tard.\n"),
+       U8(u8"-:1:12: Error de concordança [s'obre] -> s'obren\n-:1:43: Error de concordança [s'obre] -> s'obren\n")},
       // and before any verb that ends its clause, which leaves it no object
       // after it; coses is more often an object put first
       {U8(u8"Moltes portes no tanca. Les aixetes goteja. Poques coses sap. Les portes tanca el conserge.\n"),
