@@ -3076,11 +3076,20 @@ constexpr std::string_view kDeConDeterminante[] = {"d'aquell", "d'aquella", "d'a
                                                    "d'unes", "d'uns"};
 static_assert(std::ranges::is_sorted(kDeConDeterminante));
 
+// The adjectives that go before the noun of a complement of de after its
+// article (de l'últim examen, del primer pis).
+constexpr std::string_view kAdjetivosAntesDeComplemento[] = {
+    "bon",     "bona",     "bones",   "bons",    "darrer",  "darrera", "darreres", "darrers",
+    "primer",  "primera",  "primeres", "primers", "segon",  "segona",  "segones",  "segons",
+    "tercer",  "tercera",  "terceres", "tercers", "últim",  "última",  "últimes",  "últims"};
+static_assert(std::ranges::is_sorted(kAdjetivosAntesDeComplemento));
+
 // Where a complement of de that starts `k` places from the cursor, after a
 // noun, ends: one noun or name after de, del, dels or an elided d', perhaps
 // after its article and a possessive (de la Júlia, del poble, dels veïns,
-// de l'escola, d'en Pere, d'aquest poble, de la meva germana, de Reus) or
-// after a numeral (de cinc anys); 0 when none starts there.
+// de l'escola, d'en Pere, d'aquest poble, de la meva germana, de Reus), or
+// an adjective that goes before it (de l'últim examen), or after a numeral
+// (de cinc anys); 0 when none starts there.
 long FinDeComplemento(long k) {
   if (SignoOFin(k)) return 0;
   const std::string de = host::LCase(TextoEn(k));
@@ -3094,6 +3103,15 @@ long FinDeComplemento(long k) {
     return 0;
   }
   if (!SignoOFin(n) && InList(PalabraDic(n), kPosesivos) && TextoEn(n) == PalabraDic(n)) ++n;
+  // The article is elided onto such an adjective (de l'últim), or stands
+  // before it; a noun follows it.
+  const std::string adjetivo = SignoOFin(n) ? "" : host::LCase(TextoEn(n));
+  if (!SignoOFin(n + 1) && TextoEn(n) == PalabraDic(n) &&
+      InList(n == k + 1 && adjetivo.starts_with("l'") ? std::string_view(adjetivo).substr(2) : adjetivo,
+             kAdjetivosAntesDeComplemento) &&
+      TextoEn(n + 1) == PalabraDic(n + 1) &&
+      (TieneLectura(PalabraDic(n + 1), host::PART_SUBS) || TieneLectura(PalabraDic(n + 1), host::PART_SUBSADJ)))
+    ++n;
   return SignoOFin(n) ? 0 : n;
 }
 

@@ -3465,6 +3465,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and so does one with a numeral or a figure before its noun
       {U8(u8"La nena de cinc anys van venir. El nen de 5 anys juguen al pati.\n"),
        U8(u8"-:1:22: Error de concordança [van] -> va\n-:1:50: Error de concordança [juguen] -> juga\n")},
+      // or an adjective that goes before its noun, the article elided onto it
+      {U8(u8"Les preguntes de l'últim examen era difícils. Els alumnes del primer curs va arribar tard. "
+          u8"El fill de l'última veïna viuen aquí.\n"),
+       U8(u8"-:1:33: Error de concordança [era] -> eren\n-:1:75: Error de concordança [va] -> van\n"
+          u8"-:1:118: Error de concordança [viuen] -> viu\n")},
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
           u8"-:1:84: Error de concordança [juga] -> juguen\n")},
