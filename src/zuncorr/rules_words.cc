@@ -3479,10 +3479,12 @@ bool CoReSujetoPersona() {
   if (!es_pronombre && AdjetivoDeNumero(k, singular || elidido)) ++k;
   // So does a second complement after the first (els nens de la classe de
   // la meva filla va fer: van).
+  bool con_complemento = false;
   if (!es_pronombre)
     if (const long fin = FinDeComplemento(k); fin != 0) {
       if (InList(PalabraDic(k - 1), kColectivosDePersonas)) return SI;  // el grup de nens van jugar
       k = fin + 1;
+      con_complemento = true;
       if (const long segundo = FinDeComplemento(k); segundo != 0) k = segundo + 1;
     }
   // So does a relative clause of the subject (el nen que viu al costat
@@ -3504,7 +3506,15 @@ bool CoReSujetoPersona() {
        ++k)
     reflexivo = reflexivo || PalabraDic(k) == "es" || PalabraDic(k) == "se";
   if (singular && !SoloTerceraPlural(k)) return SI;
-  if (de_cosa && !reflexivo && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1)) return SI;
+  // So does ha before the participle of a verb that takes no object, or
+  // before one that ends the clause after a complement of de, which leaves
+  // the noun no object put first (els preus de les cases ha pujat: han).
+  const bool ha_sin_objeto =
+      TextoEn(k) == "ha" && !SignoOFin(k + 1) &&
+      (InList(LecturaDeParticipio(PalabraDic(k + 1)).second, kVerbosSinObjeto) ||
+       (con_complemento && EsParticipio(PalabraDic(k + 1)) && CierraSinObjeto(k + 1, con_posesivo ? 2 : 1)));
+  if (de_cosa && !reflexivo && !ha_sin_objeto && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1))
+    return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
   // An auxiliary takes the person that VerboEnPersona leaves to it (jo van
   // plorar: vaig; els veïns ha vingut: han).  A pronoun that opens the

@@ -3470,6 +3470,10 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"El fill de l'última veïna viuen aquí.\n"),
        U8(u8"-:1:33: Error de concordança [era] -> eren\n-:1:75: Error de concordança [va] -> van\n"
           u8"-:1:118: Error de concordança [viuen] -> viu\n")},
+      // ha after such a subject of things, before the participle of a verb
+      // that takes no object or one that ends the clause
+      {U8(u8"Els preus de les cases ha pujat. Les cartes del banc ha arribat avui. Els preus de les cases han pujat.\n"),
+       U8(u8"-:1:24: Error de concordança [ha] -> han\n-:1:54: Error de concordança [ha] -> han\n")},
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
           u8"-:1:84: Error de concordança [juga] -> juguen\n")},
