@@ -3247,7 +3247,12 @@ long VerboTrasRelativo(long k, char persona, bool& nombre) {
   const std::string personas = PersonasDeForma(PalabraDic(r));
   bool tras_articulo = false;
   for (long j = k + 1; j < r; ++j) tras_articulo = tras_articulo || InList(PalabraDic(j), kArticulosTodos);
-  if (personas.find(persona) == std::string::npos &&
+  // So is haver after hi, of no person, whose object que is (els llibres
+  // que hi ha a la taula és meus: són).
+  const bool hi_ha = r > k + 1 && PalabraDic(r - 1) == "hi" &&
+                     std::ranges::any_of(LecturasDeVerbo(PalabraDic(r)),
+                                         [](const auto& l) { return l.first == "haver"; });
+  if (!hi_ha && personas.find(persona) == std::string::npos &&
       (personas.empty() || personas.find_first_of("36") != std::string::npos || tras_articulo))
     return 0;
   for (long j = r + 1; j <= r + kLargoTrasRelativo; ++j) {

@@ -3472,7 +3472,8 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"-:1:118: Error de concordança [viuen] -> viu\n")},
       // ha after such a subject of things, before the participle of a verb
       // that takes no object or one that ends the clause
-      {U8(u8"Els preus de les cases ha pujat. Les cartes del banc ha arribat avui. Els preus de les cases han pujat.\n"),
+      {U8(u8"Els preus de les cases ha pujat. Les cartes del banc ha arribat avui. "
+          u8"Els preus de les cases han pujat.\n"),
        U8(u8"-:1:24: Error de concordança [ha] -> han\n-:1:54: Error de concordança [ha] -> han\n")},
       {U8(u8"Els amics d'en Pere treballa. L'amic dels nens viuen aquí. Els fills del meu germà juga.\n"),
        U8(u8"-:1:21: Error de concordança [treballa] -> treballen\n-:1:48: Error de concordança [viuen] -> viu\n"
@@ -3486,6 +3487,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"Els nens que viuen on vol la mare estan contents.\n"),
        U8(u8"-:1:26: Error de concordança [juguen] -> juga\n-:1:67: Error de concordança [juga] -> juguen\n"
           u8"-:1:94: Error de concordança [cantaven] -> cantava\n")},
+      // and one of haver after hi, of no person, whose object que is
+      {U8(u8"Els llibres que hi ha a la taula és meus. Els nens que hi havia al pati juga.\n"),
+       U8(u8"-:1:34: Error de concordança [és] -> són\n-:1:73: Error de concordança [juga] -> juguen\n")},
       // and one whose verb is of the first or second person alone, que its
       // object
       {U8(u8"La noia que vas conèixer viuen a Reus. Els nens que tinc a classe treballa molt. "
