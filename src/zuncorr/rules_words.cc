@@ -3167,6 +3167,43 @@ char PersonaDeCoordinados(char a, char b) {
 
 }  // namespace
 
+bool CoReVerboTrasI() {
+  InicioRegla();
+  // The current i joins to a clause that opens with the plural article and
+  // a noun, its subject, right before its verb of the third person, a verb
+  // right after it, or after no, of the third person singular alone: that
+  // subject is of both (les activitats comença dilluns i acaba divendres:
+  // acaben).  Not past an article, a name or a word that opens another
+  // clause between, whose noun could be the subject of the second verb, nor
+  // before an article, a name or a pronoun of persons after that verb, which
+  // may be its own subject put after it (els nens juguen i riu la mare).
+  if (EnTraduccion() || zungl.paltext(0) != "i") return SI;
+  long v = 1;
+  if (!SignoOFin(v) && TextoEn(v) == "no") ++v;
+  if (SignoOFin(v) || TextoEn(v) != PalabraDic(v)) return SI;
+  if (!SignoOFin(v + 1) && (InList(host::LCase(TextoEn(v + 1)), kArticulosTodos) || EscritoComoNombre(TextoEn(v + 1)) ||
+                            InList(host::LCase(TextoEn(v + 1)), kIndefinidosDePersona) ||
+                            host::LCase(TextoEn(v + 1)).starts_with("l'")))
+    return SI;
+  const std::string personas = PersonasDeForma(PalabraDic(v));
+  if (personas.find('3') == std::string::npos || personas.find_first_of("1456") != std::string::npos) return SI;
+  for (long j = -1; j >= -1 - kLargoDeOracionAnterior; --j) {
+    if (SignoOFin(j)) return SI;
+    const std::string pal = host::LCase(TextoEn(j));
+    if (InList(pal, kCortanRelativo) || EscritoComoNombre(TextoEn(j)) || InList(pal, kArticulosTodos) ||
+        pal.starts_with("l'") || PersonaDePronombre(j) != 0)
+      return SI;
+    if (!SujetoPluralDeSer(j - 2, false, false)) continue;
+    const std::string del_primero = PersonasDeForma(PalabraDic(j));
+    if (TextoEn(j) != PalabraDic(j) || del_primero.find_first_of("36") == std::string::npos) return SI;
+    const std::string forma = VerboEnPersona(v, '6', false);
+    if (forma.empty()) return SI;
+    Proponer(static_cast<int>(v), 1, forma);
+    return AvisoRegla("CoReVerboTrasI", {}, kMensajeConcordanca);
+  }
+  return SI;
+}
+
 bool CoReSujetoCoordinado() {
   InicioRegla();
   // Two terms joined by the current i that open the clause, and a verb right

@@ -195,6 +195,7 @@ bool CoReTemaSinA();
 // -> treballen; el meu pare i la meva mare viu a Girona -> viuen), with the
 // exceptions of CoReSujetoPersona; haver and va have rules of their own.
 bool CoReSujetoCoordinado();
+bool CoReVerboTrasI();
 
 // "altre" before a noun that is a feminine singular alone, "altra" before
 // one that is a masculine singular alone: the form in the noun's gender,

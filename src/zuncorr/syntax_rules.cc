@@ -210,7 +210,10 @@ constexpr SyntaxRule kRules[] = {
        return host::LCase(host::Trim(zungl.infcomplact.pre)) == "l" ? CoReSujetoPersona() : SI;
      }},
     {Trigger::kWord, "i", 0, 0, "CoReSujetoCoordinado",
-     [](std::string_view) { return CoReSujetoCoordinado() == NO ? NO : CoReAdjetivoCoordinado(); }},
+     [](std::string_view) {
+       if (CoReSujetoCoordinado() == NO || CoReAdjetivoCoordinado() == NO) return NO;
+       return CoReVerboTrasI();
+     }},
     {Trigger::kWord, "igual", 0, 0, "CoReIgual", [](std::string_view) { return CoReIgual(); }},
     {Trigger::kWord, "jo", 0, 0, "CoReTemaSinA", TemaOSujeto},
     {Trigger::kWord, "la", 0, 0, "CoReLaLesDativo",

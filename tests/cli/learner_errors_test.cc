@@ -3266,6 +3266,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els nens van arribar tard i no va sopar. Els nens va dinar aviat. Els nens van cridar el gos i va "
           u8"fugir. Els nens van obrir i va entrar el vent. Els nens van arribar tard i no va sopar ningú.\n"),
        U8(u8"-:1:32: Error de concordança [va] -> van\n-:1:51: Error de concordança [va] -> van\n")},
+      // and any verb of the third person singular after i, whatever the
+      // first verb's number, unless a subject may follow it or stand between
+      {U8(u8"Les activitats comencen dilluns i acaba divendres. Els nens arriben tard i no sopa. "
+          u8"Els nens juguen i riu la mare. Els nens criden i el gos borda.\n"),
+       U8(u8"-:1:35: Error de concordança [acaba] -> acaben\n-:1:79: Error de concordança [sopa] -> sopen\n")},
       // a noun of things whose feminine is another noun (carrer, carrera),
       // or that is an adjective too (papereres, of paperer)
       {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
