@@ -2852,6 +2852,11 @@ std::string DicSinDebil(long k, std::string_view debil) {
   return !debil.empty() && dic.starts_with(debil) ? dic.substr(debil.size()) : dic;
 }
 
+// The words that tell how often or how much after a verb, which no noun
+// of a subject's phrase has after it (els gossos borda cada nit).
+constexpr std::string_view kTrasVerboSinNombre[] = {"cada", "massa", "molt", "poc", "sempre", "tant"};
+static_assert(std::ranges::is_sorted(kTrasVerboSinNombre));
+
 // The verb `k` places from the cursor, after a subject of the person
 // `persona` that opens the clause, when it is of no reading in that person:
 // its form in the person, the one all its readings give.  "" when it is
@@ -2896,7 +2901,14 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   // one before an article, which opens its object (els nens visita el
   // museu: visiten).
   const bool articulo_despues = !SignoOFin(k + 1) && InList(host::LCase(TextoEn(k + 1)), kArticulosTodos);
-  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues || !debil.empty() || articulo_despues;
+  // So is one that ends the sentence or comes before a word that tells how
+  // often or how much, which no noun of the subject's phrase has after it
+  // (els gossos del veí borda cada nit: borden).
+  const std::string signo = SignoOFin(k + 1) ? zungen::Palabra(k + 1) : "";
+  const bool al_final = SignoOFin(k + 1) ? signo.empty() || signo.find_first_of(".!?;") != std::string::npos
+                                         : InList(host::LCase(TextoEn(k + 1)), kTrasVerboSinNombre);
+  const bool nombre_de_verbo =
+      tras_no || !de_nombre || infinitivo_despues || !debil.empty() || articulo_despues || al_final;
   const bool sujeto_plural = persona >= '4';
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [&](const Lectura& l) {

@@ -3220,6 +3220,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // turistes, a noun of persons the dictionary holds as one of things
       {U8(u8"Els nens visita el museu. Els turistes que visita la ciutat sempre van al museu.\n"),
        U8(u8"-:1:10: Error de concordança [visita] -> visiten\n-:1:44: Error de concordança [visita] -> visiten\n")},
+      // and one that ends the sentence or comes before a word of how often
+      {U8(u8"Els gossos del veí borda. Els nens crida cada dia. Els productes de neteja.\n"),
+       U8(u8"-:1:20: Error de concordança [borda] -> borden\n-:1:36: Error de concordança [crida] -> criden\n")},
       // a noun of things before estar, which takes no object put first
       {U8(u8"Els llibres està a la taula. Les claus de casa estava al calaix.\n"),
        U8(u8"-:1:13: Error de concordança [està] -> estan\n-:1:48: Error de concordança [estava] -> estaven\n")},
