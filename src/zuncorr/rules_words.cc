@@ -2611,6 +2611,46 @@ bool SujetoSingularDeSerAntes() {
   return InList(determinante, kDeterminantesDeSujetoSingular) && AbreLaOracion(-2, false);
 }
 
+namespace {
+
+// The forms of haver of the third person singular and their plurals, for
+// the passive with es of haver de and an infinitive.
+struct HaverEnPlural {
+  std::string_view singular, plural;
+};
+constexpr HaverEnPlural kHaverEnPlural[] = {{"s'ha", "s'han"},         {"s'hagi", "s'hagin"},
+                                            {"s'hagués", "s'haguessin"}, {"s'hauria", "s'haurien"},
+                                            {"s'haurà", "s'hauran"},     {"s'havia", "s'havien"}};
+static_assert(std::ranges::is_sorted(kHaverEnPlural, {}, &HaverEnPlural::singular));
+// The verbs whose object no one does for himself, so that es before haver de
+// and them can only be the passive's (s'ha de complir les normes: s'han).
+constexpr std::string_view kVerbosDePasivaDeHaverDe[] = {"complir",  "corregir",  "evitar",  "omplir",
+                                                         "resoldre", "respectar", "revisar", "seguir"};
+static_assert(std::ranges::is_sorted(kVerbosDePasivaDeHaverDe));
+
+}  // namespace
+
+bool CoReSeHaDePlural() {
+  InicioRegla();
+  // es elided onto haver of the third person singular, de, the infinitive
+  // of a verb of kVerbosDePasivaDeHaverDe and the plural article: the noun
+  // phrase is the subject of the passive, whose haver takes its number
+  // (s'havia de complir les normes: s'havien).
+  // de is elided onto an infinitive in a vowel (s'ha d'evitar els errors).
+  if (EnTraduccion() || SignoOFin(1) || SignoOFin(2) || SignoOFin(3)) return SI;
+  const std::string haver = host::LCase(zungl.paltext(0));
+  const auto fila = std::ranges::lower_bound(kHaverEnPlural, haver, {}, &HaverEnPlural::singular);
+  if (fila == std::end(kHaverEnPlural) || fila->singular != haver) return SI;
+  const bool elidido = TextoEn(1).starts_with("d'");
+  const long infinitivo = elidido ? 1 : 2;
+  const std::string escrito = elidido ? TextoEn(1).substr(2) : TextoEn(2);
+  if ((!elidido && TextoEn(1) != "de") || SignoOFin(infinitivo + 2) || !InList(escrito, kVerbosDePasivaDeHaverDe) ||
+      (TextoEn(infinitivo + 1) != "les" && TextoEn(infinitivo + 1) != "els"))
+    return SI;
+  Proponer(0, 1, PonMayuscula(std::string(fila->plural), zungl.infcomplact.tipoletra));
+  return AvisoRegla("CoReSeHaDePlural", {}, kMensajeConcordanca);
+}
+
 bool CoReHaSujetoPlural() {
   InicioRegla();
   // The reflexive se elided before it refers back to the same subject (els

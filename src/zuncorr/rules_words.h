@@ -111,6 +111,7 @@ bool CoReSuperlativoAdjetivo();
 // reflexive se elided before ha stays (els nens s'ha enfadat -> s'han).
 // SI when there is nothing to report.
 bool CoReHaSujetoPlural();
+bool CoReSeHaDePlural();
 // va, the auxiliary of the periphrastic past, after the same subject and
 // before its infinitive written bare: the plural van (els nens va anar al
 // parc -> van anar; les meves germanes va venir -> van venir; Maria i Joan

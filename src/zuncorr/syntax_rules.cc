@@ -394,7 +394,7 @@ constexpr SyntaxRule kRules[] = {
     {Trigger::kInfinitive, "dormir", 0, 0, "CoReDormir", [](std::string_view pvb) { return CoReDormir(pvb); }},
     {Trigger::kInfinitive, "haver", 0, 0, "CoReHaver",
      [](std::string_view pvb) {
-       if (CoReHaver(pvb) == NO || CoReHaSujetoPlural() == NO) return NO;
+       if (CoReHaver(pvb) == NO || CoReHaSujetoPlural() == NO || CoReSeHaDePlural() == NO) return NO;
        return CoReHoraSujeto();
      }},
     {Trigger::kInfinitive, "menjar", 0, 0, "CoReEnPartitivo",

@@ -2573,6 +2573,11 @@ TEST(LearnerErrorsTest, ThePassiveWithEsTakesTheNumberOfItsSubject) {
           u8"-:1:50: Error de concordança [busca] -> busquen\n")},
       // a singular, de, or a verb whose es may be the one it is done for
       {U8(u8"Es venen pisos. Es ven la casa. Es ven de tot. Es compra llibres.\n"), ""},
+      // haver de and an infinitive whose object no one does for himself,
+      // de elided or not; not a singular, nor a verb one may do for himself
+      {U8(u8"S'ha de complir les normes. Deia que s'hauria d'evitar els errors. S'ha de complir la norma. "
+          u8"La Maria s'ha de prendre les pastilles. S'han de seguir les instruccions.\n"),
+       U8(u8"-:1:1: Error de concordança [S'ha] -> S'han\n-:1:38: Error de concordança [s'hauria] -> s'haurien\n")},
   };
   ExpectFindings(kCases);
 }
