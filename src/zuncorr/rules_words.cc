@@ -3230,8 +3230,11 @@ bool CoReVerboTrasI() {
   // before an article, a name or a pronoun of persons after that verb, which
   // may be its own subject put after it (els nens juguen i riu la mare).
   if (EnTraduccion() || zungl.paltext(0) != "i") return SI;
+  // no or an adverb may stand before the second verb (i després sopa).
   long v = 1;
-  if (!SignoOFin(v) && TextoEn(v) == "no") ++v;
+  for (const long fin = v + 2; v < fin && !SignoOFin(v) &&
+                               (InList(TextoEn(v), kAdverbiosTrasSujeto) || TextoEn(v) == "després");)
+    ++v;
   if (SignoOFin(v) || TextoEn(v) != PalabraDic(v)) return SI;
   if (!SignoOFin(v + 1) && (InList(host::LCase(TextoEn(v + 1)), kArticulosTodos) || EscritoComoNombre(TextoEn(v + 1)) ||
                             InList(host::LCase(TextoEn(v + 1)), kIndefinidosDePersona) ||
@@ -3242,10 +3245,14 @@ bool CoReVerboTrasI() {
   for (long j = -1; j >= -1 - kLargoDeOracionAnterior; --j) {
     if (SignoOFin(j)) return SI;
     const std::string pal = host::LCase(TextoEn(j));
-    if (InList(pal, kCortanRelativo) || EscritoComoNombre(TextoEn(j)) || InList(pal, kArticulosTodos) ||
-        pal.starts_with("l'") || PersonaDePronombre(j) != 0)
+    // A name after a or de is a place or whose, no subject (viu a Girona).
+    const bool nombre_de_lugar =
+        EscritoComoNombre(TextoEn(j)) && !SignoOFin(j - 1) && (TextoEn(j - 1) == "a" || TextoEn(j - 1) == "de");
+    if (InList(pal, kCortanRelativo) || (EscritoComoNombre(TextoEn(j)) && !nombre_de_lugar) ||
+        InList(pal, kArticulosTodos) || pal.starts_with("l'") || PersonaDePronombre(j) != 0)
       return SI;
-    if (!SujetoPluralDeSer(j - 2, false, false)) continue;
+    // The subject may carry a possessive (els meus amics).
+    if (!SujetoPluralDeSer(j - 2, false, false) && !SujetoPluralDeSer(j - 3, true, false)) continue;
     const std::string del_primero = PersonasDeForma(PalabraDic(j));
     if (TextoEn(j) != PalabraDic(j) || del_primero.find_first_of("36") == std::string::npos) return SI;
     const std::string forma = VerboEnPersona(v, '6', false);

@@ -3279,6 +3279,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Les activitats comencen dilluns i acaba divendres. Els nens arriben tard i no sopa. "
           u8"Els nens juguen i riu la mare. Els nens criden i el gos borda.\n"),
        U8(u8"-:1:35: Error de concordança [acaba] -> acaben\n-:1:79: Error de concordança [sopa] -> sopen\n")},
+      // with a possessive in the subject, a place named after a, an adverb
+      // after i; not a name that may be the second verb's subject
+      {U8(u8"Els meus amics viuen a Girona i treballa aquí. Els nens juguen i després sopa. "
+          u8"Els nens parlen amb Joan i riu.\n"),
+       U8(u8"-:1:33: Error de concordança [treballa] -> treballen\n-:1:74: Error de concordança [sopa] -> sopen\n")},
       // a noun of things whose feminine is another noun (carrer, carrera),
       // or that is an adjective too (papereres, of paperer)
       {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
