@@ -2484,13 +2484,22 @@ bool VerboSinObjeto(long k) {
 constexpr std::string_view kObjetosAntepuestos[] = {"coses", "vegades"};
 static_assert(std::ranges::is_sorted(kObjetosAntepuestos));
 
+// The forms of a that may follow a verb, bringing in no direct object.
+constexpr std::string_view kATrasVerbo[] = {"a", "al", "als"};
+static_assert(std::ranges::is_sorted(kATrasVerbo));
+
 // The verb `k` places from the cursor, with no pronoun on it, ends its
 // clause, so no object follows it: the plural noun of things `nombre`
 // places from the cursor that opens the clause is its subject, whatever
 // verb it is (moltes portes no tanca: tanquen; les aixetes goteja: gotegen).
+// So does one before a, which opens no direct object, that noun no object
+// put first with no pronoun to take it up (les botigues tanca a les vuit:
+// tanquen).
 bool CierraSinObjeto(long k, long nombre) {
-  return !SignoOFin(k) && SignoOFin(k + 1) && !SignoOFin(nombre) && TextoEn(k) == PalabraDic(k) &&
-         !InList(PalabraDic(nombre), kObjetosAntepuestos);
+  const bool a_despues = !SignoOFin(k + 1) && InList(host::LCase(TextoEn(k + 1)), kATrasVerbo) &&
+                         (SignoOFin(k + 2) || TextoEn(k + 2) != "dir");  // és a dir
+  return !SignoOFin(k) && (SignoOFin(k + 1) || a_despues) &&
+         !SignoOFin(nombre) && TextoEn(k) == PalabraDic(k) && !InList(PalabraDic(nombre), kObjetosAntepuestos);
 }
 
 // The singular determiners before a noun that opens its clause as its

@@ -3302,6 +3302,9 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // after it; coses is more often an object put first
       {U8(u8"Moltes portes no tanca. Les aixetes goteja. Poques coses sap. Les portes tanca el conserge.\n"),
        U8(u8"-:1:18: Error de concordança [tanca] -> tanquen\n-:1:37: Error de concordança [goteja] -> gotegen\n")},
+      // and before a, which brings in no direct object
+      {U8(u8"Les botigues del centre tanca a les vuit. Les portes tanca a les nou. Aquestes coses passa a vegades.\n"),
+       U8(u8"-:1:25: Error de concordança [tanca] -> tanquen\n-:1:54: Error de concordança [tanca] -> tanquen\n")},
       // a demonstrative opens such a subject too; before a verb that takes
       // an object its noun may be the object put first
       {U8(u8"Aquests llibres és meus. Aquestes claus està al calaix. Aquests nens està cansats.\n"),
