@@ -1759,9 +1759,12 @@ bool AgreeAdjective() {
   // A noun of both genders in both languages (atleta, artista), whose
   // elided article or determiner of both genders tells none, has the
   // gender the Spanish adjective shows, which the first pass kept (la
-  // atleta catalana: l'atleta catalana, not català).
+  // atleta catalana: l'atleta catalana, not català).  An article or a
+  // determiner of one gender tells it (una web muy buena: un web molt bo).
+  constexpr int kNounClasses[] = {host::PART_SUBS, host::PART_SUBSADJ};
   if (governor < 0 && OfOneSourceGender(0) && OfBothSourceGenders(SourcePlaceOfNoun(governor)) &&
-      HeldInBothGenders(governor))
+      HeldInBothGenders(governor) &&
+      !std::has_single_bit(NarrowedByWordBefore(governor, InflectionsHeldAs(NounAt(governor), kNounClasses))))
     return false;
   const std::string& adjective = zungl.paldic(0);
   // It may belong to the noun before its governor's de (el flux de dades

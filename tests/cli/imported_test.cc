@@ -3940,6 +3940,9 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // adjective after it
       {U8(u8"La atleta catalana ganó."), "L'atleta catalana va guanyar.\n"},
       {U8(u8"La joven estudiante alemana llegó."), "La jove estudiant alemanya va arribar.\n"},
+      // but an article of one gender tells it, past an adverb of degree too
+      {U8(u8"Es una web muy buena."), U8(u8"És un web molt bo.\n")},
+      {U8(u8"Tienen una web bastante nueva."), "Tenen un web bastant nou.\n"},
       // a Catalan noun of both genders (corrent, the masculine noun of the
       // flow) gives an adjective of both Spanish genders after it the gender
       // its article tells
