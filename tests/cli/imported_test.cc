@@ -1510,6 +1510,12 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Lo publicó en las redes sociales."), {"Ho va publicar a les xarxes socials."}},
       {"Aparece en la imagen.", {"Apareix a la imatge."}},
       {"Figura en el contrato.", {"Figura al contracte."}},
+      // and the parts of an appliance or a car things are put into, and an
+      // appliance or a vessel itself
+      {U8(u8"Coloque la ropa en el tambor."), {U8(u8"Col·loqui la roba al tambor.")}},
+      {"Inserte la tarjeta en la ranura.", {"la targeta a la ranura."}},
+      {"Deje la maleta en el maletero.", {"la maleta al maleter."}},
+      {"Vierta la leche en el recipiente.", {"la llet al recipient."}},
       // and the games, contests and outings where something happens
       {U8(u8"Se ríen de él en el recreo."), {U8(u8"Es riuen d'ell a l'esbarjo.")}},
       {U8(u8"Se lesionó en el partido anterior."), {"Es va lesionar al partit anterior."}},
