@@ -711,32 +711,6 @@ bool NameItGoesBy(std::string_view persona, std::string_view pro) {
   return !name.empty() && zuncorr::VerMayuscula(name) == host::TL_PRIMERAMAYUS;
 }
 
-// The object pronouns the first pass wrote before llamar, and the dative
-// that dir takes for each: the person called something.
-struct CalledSomething {
-  std::string_view accusative, dative;
-};
-constexpr CalledSomething kCalledSomething[] = {
-    {"el", "li"}, {"els", "els"}, {"l'", "li"}, {"la", "li"}, {"les", "els"}};
-static_assert(std::ranges::is_sorted(kCalledSomething, {}, &CalledSomething::accusative));
-
-// llamar with an object pronoun before it and a bare adjective or noun of a
-// quality after it calls the person that, dir with the dative (lo llamaron
-// tonto: li van dir ximple; la llaman mentirosa: li diuen mentidera), and
-// so does a name after it (lo llamaron Pepe: li van dir Pepe): the dative
-// of the pronoun, or "" where the words are none of that.
-std::string_view CalledAQuality(std::string_view persona, std::string_view pro) {
-  if (!pro.empty() || host::LineEndAfter(0)) return "";
-  const long at = -1 - AuxiliaryBefore(persona);
-  if (host::LineEndAfter(at)) return "";
-  const CalledSomething* row = FindSorted(kCalledSomething, host::LCase(WordAt(at)), &CalledSomething::accusative);
-  if (row == nullptr) return "";
-  const std::string next = host::LCase(zungen::PalabraOri(1));
-  if (next.empty()) return "";
-  const int part = TrPart(next, 0).part & 255;
-  return part == host::PART_ADJ || part == host::PART_SUBSADJ || NameAfter() ? row->dative : "";
-}
-
 // The Spanish nouns of the telephone, which say a call after llamar is one
 // made on it (llamé a mi madre por teléfono: vaig trucar a la meva mare per
 // telèfon), and how far on in the sentence they are looked for.
@@ -890,8 +864,8 @@ constexpr CalledThird kCalledThird[] = {{"la", "le"},  {"las", "les"}, {"le", "l
 static_assert(std::ranges::is_sorted(kCalledThird, {}, &CalledThird::accusative));
 // The words of when a call is to be made or was made, right after the verb
 // (llámalo mañana, llamarla luego, llamarlos esta tarde).
-constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer", "después", "esta", "este",
-                                              "hoy",   "luego",  "mañana", "más",   "pronto"};
+constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer",   "después", "enseguida", "esta",    "este",
+                                              "hoy",   "luego",  "mañana", "más",     "pronto",    "tarde",   "temprano"};
 static_assert(std::ranges::is_sorted(kTimesOfACall));
 
 // The beginnings of the Spanish forms of preguntar, with the pronouns
@@ -975,6 +949,37 @@ void RewritePronounOfThePerfect(long at, bool elided, std::string_view pronoun) 
   WriteCurrent(zuncorr::PonMayuscula(pronoun.empty() ? auxiliary : PronounBefore(pronoun, auxiliary), tl));
   zungen::DamePalabra(-at);
   zuncorr::CoInfCompl();
+}
+
+// The object pronouns the first pass wrote before llamar, and the dative
+// that dir takes for each: the person called something (the first and the
+// second persons are written alike).
+struct CalledSomething {
+  std::string_view accusative, dative;
+};
+constexpr CalledSomething kCalledSomething[] = {
+    {"el", "li"}, {"els", "els"}, {"em", "em"}, {"ens", "ens"}, {"et", "et"},
+    {"l'", "li"},  {"la", "li"},   {"les", "els"}, {"us", "us"}};
+static_assert(std::ranges::is_sorted(kCalledSomething, {}, &CalledSomething::accusative));
+
+// llamar with an object pronoun before it and a bare adjective or noun of a
+// quality after it calls the person that, dir with the dative (lo llamaron
+// tonto: li van dir ximple; la llaman mentirosa: li diuen mentidera), and
+// so does a name after it (lo llamaron Pepe: li van dir Pepe): the dative
+// of the pronoun, or "" where the words are none of that.
+std::string_view CalledAQuality(std::string_view persona, std::string_view pro) {
+  if (!pro.empty() || host::LineEndAfter(0)) return "";
+  // The pronoun stands before the verb or its auxiliary, or elided onto
+  // haver (lo he llamado tonto: l'he cridat, li he dit ximple).
+  const long at = PronounOfThePerfect(persona);
+  if (host::LineEndAfter(at)) return "";
+  const std::string pronoun = ElidedOntoHaver(persona) ? std::string("l'") : host::LCase(WordAt(at));
+  const CalledSomething* row = FindSorted(kCalledSomething, pronoun, &CalledSomething::accusative);
+  if (row == nullptr) return "";
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next.empty()) return "";
+  const int part = TrPart(next, 0).part & 255;
+  return part == host::PART_ADJ || part == host::PART_SUBSADJ || NameAfter() ? row->dative : "";
 }
 
 // A third person before llamar that the speaker means to call, with a word
@@ -1290,12 +1295,7 @@ bool TrReLlamar(std::string_view persona, std::string_view pro) {
   if (const std::string_view dative = CalledAQuality(persona, pro); !dative.empty()) {
     const std::string form = ConjugateCandidate("dir", persona, "");
     if (form.empty()) return NO;
-    const long at = -1 - AuxiliaryBefore(persona);
-    zungen::DamePalabra(at);
-    zuncorr::CoInfCompl();
-    WriteCurrent(dative);
-    zungen::DamePalabra(-at);
-    zuncorr::CoInfCompl();
+    RewritePronounOfThePerfect(PronounOfThePerfect(persona), ElidedOntoHaver(persona), dative);
     return WriteVerb(form);
   }
   if (const std::string_view dative = pro.empty() ? DativeJoinedOntoHaver(persona) : ""; !dative.empty()) {

@@ -1304,6 +1304,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {"Lo llamaron tonto.", {"Li van dir ximple."}},
       {"La llaman mentirosa.", {"Li diuen mentidera."}},
       {"Lo llamaron Pepe.", {"Li van dir Pepe."}},
+      {"Lo he llamado tonto.", {"Li he dit ximple."}},  // the pronoun elided onto haver
+      {"Me llamaron tonto.", {"Em van dir ximple."}},  // the first and second persons too
+      {"Nos llaman locos.", {"Ens diuen bojos."}},
       {U8(u8"Le llamaron por teléfono."), {U8(u8"Li van trucar per telèfon.")}},
       {"Le llamaron ayer.", {"van cridar ahir."}},
       {"cuando se llama sin opciones", {"quan es crida sense opcions"}},
@@ -1742,6 +1745,8 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       // and so where Spanish says le or les for the person called
       {U8(u8"Le llamé ayer."), {"Li vaig trucar ahir."}},
       {U8(u8"Ayer les llamé."), {"Ahir els vaig trucar."}},
+      {U8(u8"La llamé temprano."), {"Li vaig trucar d'hora."}},  // when: early, late, at once
+      {U8(u8"Lo llamaré tarde."), {U8(u8"Li trucaré tard.")}},
       {U8(u8"Le llamé tonto."), {"Li vaig dir ximple."}},  // what he is called: dir
       // or before why the call is made
       {"Le llamo porque tengo una duda.", {U8(u8"Li truco perquè tinc un dubte.")}},
