@@ -1024,7 +1024,7 @@ constexpr std::string_view kVez = "vez";
 // The adverbs that may stand between a subject and its verb, or between i
 // and a second verb of the same subject (els diners ja van ser cobrats, i
 // també són bones, i ara està oblidat).
-constexpr std::string_view kAdverbsBeforeVerb[] = {"ara", "encara", "ja", "sempre", "també"};
+constexpr std::string_view kAdverbsBeforeVerb[] = {"ara", "encara", "ja", "mai", "sempre", "també"};
 static_assert(std::ranges::is_sorted(kAdverbsBeforeVerb));
 
 // The weak pronouns that may stand between que and such a verb (que ens
@@ -1110,10 +1110,15 @@ std::optional<long> OpeningOfPhrase(long noun) {
       return host::LineEndBetween(noun - 1, noun) ? std::nullopt : std::optional<long>(noun - 1);
     // Otherwise only an adjective between a determiner and the noun opens
     // it: its classes, the dearest test, are asked last.  A demonstrative
-    // the forms also hold as an adjective (aquests) was the determiner.
+    // the forms also hold as an adjective (aquests) was the determiner; a
+    // word the forms hold as a noun and an adjective (noves, of la nova and
+    // nou) is the adjective there.
     const bool elided = ElidedAt(noun - 1, 'l');
     if (!elided && !FormHeldAs(NounAt(noun - 2), kArticlesAndDeterminers)) return std::nullopt;
-    if (!(ClassAt(noun - 1, host::PART_ADJ) || ClassAt(noun - 1, host::PART_SUBSADJ)) || host::LineEndAfter(noun - 1))
+    constexpr int kAdjectiveClasses[] = {host::PART_ADJ, host::PART_SUBSADJ};
+    if (!(ClassAt(noun - 1, host::PART_ADJ) || ClassAt(noun - 1, host::PART_SUBSADJ) ||
+          FormHeldAs(NounAt(noun - 1), kAdjectiveClasses)) ||
+        host::LineEndAfter(noun - 1))
       return std::nullopt;
     if (elided) return noun - 1;
   }

@@ -3883,6 +3883,8 @@ TEST(ImportedTablesTest, TheVerbAndTheArticleAgreeWithTheCatalanNoun) {
       // or after it, between the article and the noun
       {U8(u8"El antiguo postre está frío."), "Les antigues postres estan fredes.\n"},
       {U8(u8"El famoso postre de la abuela llegó frío."), U8(u8"Les famoses postres de l'àvia van arribar fredes.\n")},
+      {U8(u8"El nuevo postre no llegó."), "Les noves postres no van arribar.\n"},  // noves, no noun of la nova
+      {U8(u8"El postre casero nunca llegó."), "Les postres casolanes mai van arribar.\n"},  // past mai
       {U8(u8"Las cumbres más altas son blancas."), U8(u8"Els cims més alts són blancs.\n")},  // graded
       {U8(u8"Las cumbres más altas están cubiertas de nieve."), U8(u8"Els cims més alts estan coberts de neu.\n")},
       {U8(u8"Los niños llegaron cansados."), "Els nens van arribar cansats.\n"},
