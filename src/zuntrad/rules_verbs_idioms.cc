@@ -1753,12 +1753,38 @@ bool AircraftBefore() {
   return false;
 }
 
+// The Spanish forms of ir that open a periphrasis in the third person (van
+// a despegar).
+constexpr std::string_view kIrOfAThirdPerson[] = {"iba", "iban", "va", "van"};
+static_assert(std::ranges::is_sorted(kIrOfAThirdPerson));
+
+// despegar in the third person, or its infinitive after ir a in the third
+// person, with no weak pronoun before it and no object after it: what takes
+// off, whatever the sentence names (mañana van a despegar: demà
+// s'enlairaran; despegó a las diez: es va enlairar a les deu), where
+// something unstuck is its object or takes se (la despegó, se despegó: la va
+// desenganxar, es va desenganxar).
+bool DespegaAlone(char digit, std::string_view persona) {
+  const bool periphrasis = digit == 0 && EndsIrPeriphrasis(persona) &&
+                           InWords(host::LCase(zungl.paldic(-2)), kIrOfAThirdPerson);
+  if (digit != '3' && digit != '6' && !periphrasis) return false;
+  const long before = periphrasis ? -3 : -1;
+  if (!host::LineEndAfter(before) && InWords(host::LCase(zungen::PalabraOri(before)), kSpanishWeakPronouns))
+    return false;
+  if (host::LineEndAfter(0)) return true;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  if (next.empty() || !std::isalpha(static_cast<unsigned char>(next[0]))) return true;
+  const int part = LowClass(TrPart(next, 0));
+  return part == host::PART_PREP || part == host::PART_ADV;
+}
+
 }  // namespace
 
 bool TrReDespegar(std::string_view persona, std::string_view pro) {
   const char digit = PersonDigit(persona);
   const bool infinitive = digit == 0;  // han vuelto a despegar: han tornat a enlairar-se
-  if (!pro.empty() || (digit != '3' && digit != '6' && !infinitive) || !AircraftBefore()) return NO;
+  if (!pro.empty()) return NO;
+  if (((digit != '3' && digit != '6' && !infinitive) || !AircraftBefore()) && !DespegaAlone(digit, persona)) return NO;
   if (!host::LineEndAfter(0) && TrEsArtDet(zungl.paldic(1)) == SI) return NO;  // despegó la etiqueta
   const std::string form = TrDamePersVb("enlairar", persona);
   if (form.empty()) return NO;

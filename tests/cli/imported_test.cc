@@ -1041,6 +1041,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Los medios aéreos trabajaron toda la tarde y hoy han vuelto a despegar."),
        {U8(u8"Els mitjans aeris van treballar tota la tarda i avui han tornat a enlairar-se.")}},
       {U8(u8"Despegó la etiqueta."), {"Va desenganxar l'etiqueta."}},
+      // in the third person with no object and no se, whatever the sentence
+      // names, and after ir a
+      {U8(u8"Mañana van a despegar."), {U8(u8"Demà s'enlairaran.")}},
+      {U8(u8"Despegaron a las diez."), {"Es van enlairar a les deu."}},
       // sacar of a photograph is fer
       {"Hay que sacar una foto del paisaje.", {"Cal fer una foto del paisatge."}},
       {U8(u8"Saqué fotos de la boda."), {"Vaig fer fotos de les noces."}},
