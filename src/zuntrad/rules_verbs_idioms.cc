@@ -864,8 +864,9 @@ constexpr CalledThird kCalledThird[] = {{"la", "le"},  {"las", "les"}, {"le", "l
 static_assert(std::ranges::is_sorted(kCalledThird, {}, &CalledThird::accusative));
 // The words of when a call is to be made or was made, right after the verb
 // (llámalo mañana, llamarla luego, llamarlos esta tarde).
-constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer",   "después", "enseguida", "esta",    "este",
-                                              "hoy",   "luego",  "mañana", "más",     "pronto",    "tarde",   "temprano"};
+constexpr std::string_view kTimesOfACall[] = {"ahora", "anoche", "ayer",  "después", "enseguida",
+                                              "esta",  "este",   "hoy",   "luego",   "mañana",
+                                              "más",   "pronto", "tarde", "temprano"};
 static_assert(std::ranges::is_sorted(kTimesOfACall));
 
 // The beginnings of the Spanish forms of preguntar, with the pronouns
