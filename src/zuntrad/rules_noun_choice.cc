@@ -59,7 +59,9 @@ Neighbour LookNeighbour(const std::string& pal, int flex) {
   return out;
 }
 
-bool ChooseSense(const NounSenses& m) {
+// The proposal offered is the sense as written, or the third sense when
+// propose_third is set and the noun has one.
+bool ChooseSense(const NounSenses& m, bool propose_third = false) {
   // Both neighbours are looked up before either is tested.
   const Neighbour before = LookNeighbour(zungl.paldic(-1), m.flex);
   const Neighbour two_before = LookNeighbour(zungl.paldic(-2), m.flex);
@@ -89,7 +91,7 @@ bool ChooseSense(const NounSenses& m) {
     zuncorr::CoAltDobleteSemantico(as_written, m.gloss_as_written);
     zuncorr::CoAltDobleteSemantico(reinflected, m.gloss_reinflected);
     if (!third.empty()) zuncorr::CoAltDobleteSemantico(third, m.gloss_third);
-    zungl.sustfrcorr = TrPidePal(as_written, in_question);
+    zungl.sustfrcorr = TrPidePal(propose_third && !third.empty() ? third : as_written, in_question);
   }
   if (zungl.sustfrcorr.empty()) return NO;
   late.SustFr(zungl.sustfrfin, zungl.sustfrnumpals,
@@ -803,6 +805,23 @@ bool SleepWithoutDeterminer() {
   return !source.empty() && TrEsVb(source, reading.a({"", 0, 0, 0, ""}));
 }
 
+// The Spanish quantifiers before sueño that make it the wish to sleep, la son
+// (tengo mucho sueño: tinc molta son), and the adjectives after it of how
+// one sleeps (un sueño profundo: un son profund).  After any other
+// determiner sueño is a dream or a wish, somni (el sueño americano: el somni
+// americà; fue un sueño hecho realidad: va ser un somni fet realitat).
+constexpr std::string_view kQuantitiesOfSleep[] = {"bastante", "demasiado", "menos", "mucho", "muchísimo",
+                                                   "poco", "tanto", "tantísimo"};
+constexpr std::string_view kHowOneSleeps[] = {"ligero", "profundo", "reparador", "tranquilo"};
+static_assert(std::ranges::is_sorted(kQuantitiesOfSleep) && std::ranges::is_sorted(kHowOneSleeps));
+
+bool ADream() {
+  const std::string before = host::LCase(zungen::PalabraOri(-1));
+  if (std::ranges::binary_search(kQuantitiesOfSleep, before)) return false;
+  if (host::LineEndAfter(0)) return true;
+  return !std::ranges::binary_search(kHowOneSleeps, host::LCase(zungen::PalabraOri(1)));
+}
+
 }  // namespace
 
 bool TrReSueno() {
@@ -814,7 +833,7 @@ bool TrReSueno() {
     WriteCurrent("son");
     return SI;
   }
-  return ChooseSense(kSueno);
+  return ChooseSense(kSueno, ADream());
 }
 
 bool TrReSon() {

@@ -8957,6 +8957,9 @@ TEST(ImportedTablesTest, ComoAndSuenoAsVerbsAndTheSetPhrasesOfTheDay) {
       {U8(u8"A mitad de la película me entró sueño."), U8(u8"A meitat de la pel·lícula em va entrar son.")},
       {U8(u8"Me muero de sueño."), "Em moro de son."},
       {U8(u8"Estoy muerto de sueño."), "Estic mort de son."},
+      // after a determiner other than a quantity sueño is a dream, somni
+      {U8(u8"Persiguen el sueño americano."), U8(u8"Persegueixen el somni americà.")},
+      {U8(u8"Aquel viaje fue un sueño hecho realidad."), "Aquell viatge va ser un somni fet realitat."},
       // a first person opening the sentence before a preposition and an
       // infinitive, or a pronoun that holds its preposition
       {U8(u8"Paso a verte mañana."), U8(u8"Passo a veure't demà.")},

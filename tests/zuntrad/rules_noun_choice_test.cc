@@ -30,9 +30,10 @@ TEST_F(NounChoiceRulesTest, ADeterminerBeforeTheNounOffersItsSensesAndTakesTheCh
        {"1.el fi [objetivo, finalidad]", "2.la fi [final]"}, "el fi", "el fin", "la [fi]"},
       {"les [reglas]", TrReReglas, "els regles",
        {"1.les regles [norma]", "2.els regles [instrumento]"}, "les regles", "les reglas", "els [regles]"},
+      // sueño after a determiner that is no quantity proposes the dream.
       {"el [sueño]", TrReSueno, "el somni",
        {"1.el son [acto de dormir]", "2.la son [ganas de dormir]", "3.el somni [imágenes oníricas; ilusión]"},
-       "el son", "el sueño", "el [somni]"},
+       "el somni", "el sueño", "el [somni]"},
       // Two determiners: both re-inflected, the three words replaced.
       {"totes les [reglas]", TrReReglas, "tots els regles",
        {"1.totes les regles [norma]", "2.tots els regles [instrumento]"}, "totes les regles",
