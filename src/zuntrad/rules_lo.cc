@@ -1071,6 +1071,23 @@ bool SeeingOutsideThePresent() {
   return host::InList(infinitive, kVerbsOfSeeing) && past && !JudgementAt(at + 1);
 }
 
+// How many words may stand between hace and the que before "no lo" (hace
+// dos años que, hace mucho tiempo que).
+constexpr long kSpanOfTimeReach = 3;
+
+// "no lo" and a form of ver after hace and a span of time and que: what has
+// not been seen for so long is a person or a thing, not a matter (hace años
+// que no lo veo: fa anys que no el veig; hace mucho tiempo que no lo vemos).
+bool NotSeenForATime() {
+  if (!OnTheLine(1) || SpanishInfinitive(zungl.paldic(1)) != "ver" || JudgementAt(2)) return false;
+  if (host::LCase(zungen::PalabraOri(-1)) != "no" || host::LCase(zungen::PalabraOri(-2)) != "que") return false;
+  for (long k = -3; k >= -2 - kSpanOfTimeReach; --k) {
+    if (host::LineEndAfter(k)) return false;
+    if (host::LCase(zungen::PalabraOri(k)) == "hace") return k < -3;
+  }
+  return false;
+}
+
 // Spanish verbs of leaving, putting or fixing a thing somewhere: "lo" before
 // the place it was left, put or fixed in is that thing (lo dejé en el coche:
 // el vaig deixar al cotxe; déjalo sobre la mesa: deixa'l sobre la taula;
@@ -1200,15 +1217,15 @@ bool MatterTalkedOverWithSomeone(std::string_view infinitive, long at = 1) {
 
 // lo + a verb of either reading: "ho" + verb and "el" + verb for each
 // translation of the verb, asked; "el" first after a masculine noun, before
-// an adjective of the state of a thing, after a verb of seeing in a past,
-// before the place a thing is left in or after a lo of a thing.
+// an adjective of the state of a thing, after a verb of seeing in a past or
+// one not seen for a time, before the place a thing is left in or after a lo of a thing.
 // A thing whose Catalan noun is feminine is "la", first (su pedido. Lo
 // prepararemos hoy: la seva comanda. La prepararem avui), but for a noun a
 // preposition governs, no object to take up (si tiene algún problema con
 // su pedido, díganoslo y lo solucionaremos: ho solucionarem).
 bool ProcliticAsked(Replacement& r) {
   const int lo_case = zungl.infcomplact.tipoletra;
-  const bool seen = SeeingOutsideThePresent();
+  const bool seen = SeeingOutsideThePresent() || NotSeenForATime();
   const bool placed = PlacedSomewhereAfterLo();
   const bool earlier = EarlierLoWasAThing();
   const bool feminine = ReferentFeminineInCatalan(true);

@@ -3427,6 +3427,10 @@ TEST(ImportedTablesTest, LoAndSeLoTakeTheReadingOfTheVerbTheyBelongTo) {
       // marks side by side end one sentence.
       {U8(u8"¿Has visto a mi hermano? —No, hace rato que no lo veo."),
        U8(u8"Has vist el meu germà? —No, fa estona que no el veig.\n")},
+      // one not seen for a time is a person or a thing
+      {U8(u8"Te pareces mucho a él. Hace años que no lo veo."),
+       U8(u8"T'assembles molt a ell. Fa anys que no el veig.\n")},
+      {U8(u8"Desde hace dos años que no lo vemos."), U8(u8"Des de fa dos anys que no el veiem.\n")},
       {U8(u8"¿Has visto a mi hermano con la bici? No, no lo veo."),
        U8(u8"Has vist el meu germà amb la bici? No, no el veig.\n")},
       {U8(u8"¿Has visto la película? No, no lo veo claro."), U8(u8"Has vist la pel·lícula? No, no ho veig clar.\n")},
