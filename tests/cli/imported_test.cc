@@ -1370,6 +1370,9 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"El desayuno está listo."), {U8(u8"L'esmorzar està llest.")}},
       {U8(u8"Yo desayuno café."), {U8(u8"Jo esmorzo cafè.")}},
       {"La merienda.", {"El berenar."}},
+      // sufrir is patir
+      {U8(u8"Los vecinos sufren el ruido de la obra."), {U8(u8"Els veïns pateixen el soroll de l'obra.")}},
+      {U8(u8"Sufrió mucho."), {"Va patir molt."}},
       {"No lo encuentro por ninguna parte.", {"No el trobo enlloc."}},
       {U8(u8"No las encuentro por ningún lado."), {"No les trobo enlloc."}},
       {"Vive en la casa de al lado.", {"la casa del costat."}},  // de al lado: del costat
