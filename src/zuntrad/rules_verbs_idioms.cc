@@ -991,7 +991,8 @@ std::string_view CalledAQuality(std::string_view persona, std::string_view pro) 
 // that replaces the pronoun, "" where the call is none of these (la llamo
 // Mari; luego la llamaron a declarar).  Where the sentence names the
 // telephone, anyone's call is one (lo llamé al móvil: li vaig trucar al
-// mòbil; la llamó por el móvil: li va trucar pel mòbil).
+// mòbil; la llamó por el móvil: li va trucar pel mòbil), and so is one a
+// que after a verb of asking calls for.
 std::string_view ThirdCalledBefore(std::string_view persona) {
   const long at = PronounOfThePerfect(persona);
   if (host::LineEndAfter(at)) return "";
@@ -1001,6 +1002,9 @@ std::string_view ThirdCalledBefore(std::string_view persona) {
       (!ElidedOntoHaver(persona) && !IsWeakPronounBefore(zungl.paldic(at))))
     return "";
   if (ByTelephone(false)) return CatalanDative(row->dative);
+  // One asked to call a third person calls by telephone too (dile que la
+  // llame: digues-li que li truqui; dice que lo llames: diu que li truquis).
+  if (AskedToCall(persona)) return CatalanDative(row->dative);
   const char digit = CallerDigit(persona);
   if (digit != '1' && digit != '4') return "";
   const long skip = !host::LineEndAfter(0) && !host::LineEndAfter(1) && InWords(zungl.paldic(2), kTimes) ? 2 : 0;

@@ -1179,6 +1179,10 @@ TEST(ImportedTablesTest, WordAndVerbRulesTranslateTheirIdioms) {
       {U8(u8"Le pedí que me llamara urgentemente."), {U8(u8"Li vaig demanar que em truqués")}},
       {U8(u8"Pídele que nos llame a las diez."), {"Demana-li que ens truqui a les deu."}},
       {"Te digo que me llames pronto.", {"que em truquis aviat."}},
+      // and so it does with a pronoun of the third person, whom trucar takes
+      // as its dative
+      {"Dile que la llame.", {"Digues-li que li truqui."}},
+      {U8(u8"Mamá dice que la llames en cuanto puedas."), {U8(u8"Mamà diu que li truquis tan bon punt puguis.")}},
       {"De joven me llamaba Pepe.", {"em deia Pepe."}},
       // llevar with a pronoun of the first person after a subject noun: the
       // form of the third that spells the first's too takes someone along
