@@ -1144,17 +1144,28 @@ std::string CatalanPersonAt(long k) {
 // follows: the next of a series of what one does (me ducho, desayuno y me
 // voy: em dutxo, esmorzo i me'n vaig).  A noun before the comma keeps the
 // noun (Trabajo, desayuno y cena.: Treball, esmorzar i sopar).
+constexpr long kAdverbsBeforeTheComma = 2;
+
 bool FirstPersonInASeries() {
   if (host::LineEndAfter(-2) || host::LineEndAfter(-1) || host::LineEndAfter(0) || zungen::PalabraOri(-1) != ",")
     return false;
   if (SourceVerbPerson(zungl.paldic(0)) != "PRI1" || !LineEndsASentence()) return false;
   const std::string next = host::LCase(zungen::PalabraOri(1));
-  if (next != "y" && next != "," && !IsDeterminer(TrPart(next, 0).part) && !GoesOnAsAVerb()) return false;
+  // An adverb after it goes on with the verb, before de too (riego antes de
+  // comer: rego abans de menjar), the verb before the comma telling a series.
+  const bool adverb = next != "no" && (TrPart(next, 0).part & 255) == host::PART_ADV;
+  if (next != "y" && next != "," && !adverb && !IsDeterminer(TrPart(next, 0).part) && !GoesOnAsAVerb()) return false;
+  // An adverb or two may close the verb before the comma (me levanto
+  // temprano, riego antes de que apriete el calor: m'aixeco d'hora, rego).
+  long at = -2;
+  while (at > -2 - kAdverbsBeforeTheComma && !host::LineEndAfter(at - 1) &&
+         (TrPart(host::LCase(zungen::PalabraOri(at)), 0).part & 255) == host::PART_ADV)
+    --at;
   // A verb written as one Catalan word with its weak pronoun keeps the
   // pronoun as its source word (me levanto: m'aixeco).
-  const std::string source = host::LCase(zungen::PalabraOri(-2));
+  const std::string source = host::LCase(zungen::PalabraOri(at));
   if (SourceVerbPerson(source) != "PRI1" && !In(kSpanishWeakPronouns, source)) return false;
-  return CatalanPersonAt(-2) == "PRI1";
+  return CatalanPersonAt(at) == "PRI1";
 }
 
 // The Spanish conjunctions that join a second clause to the first.

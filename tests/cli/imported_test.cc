@@ -9031,6 +9031,7 @@ TEST(ImportedTablesTest, TheVerbOfAJoinedClauseComoOfACauseAndAPlaceReached) {
       // or after a comma and another first person, in a series of what one
       // does; a series of nouns keeps them
       {"Me ducho, desayuno y me voy.", "Em dutxo, esmorzo i me'n vaig."},
+      {"Me levanto temprano, riego antes de comer y leo.", "M'aixeco d'hora, rego abans de menjar i llegeixo."},
       {"Me levanto, desayuno y salgo de casa.", "M'aixeco, esmorzo i surto de casa."},
       {"Me ducho, paseo y leo.", "Em dutxo, passejo i llegeixo."},
       {"Trabajo, desayuno y cena.", "Treball, esmorzar i sopar."},
