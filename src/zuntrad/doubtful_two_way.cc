@@ -199,9 +199,25 @@ bool AdverbOfPrepositionAndAdjectiveBefore() {
 // plàstics) and the Spanish word is a participle: the noun the participle
 // follows, not an adjective before a noun (con materiales reciclados: amb
 // materials reciclats, not reciclatges).  From Spanish only, whose
-// participle the Spanish word shows.
+// participle the Spanish word shows.  The adjectives that stand before
+// their noun are the adjective there, and the word the noun (un pequeño
+// mercado: un petit mercat, not comprat; el antiguo mercado: l'antic mercat).
+constexpr std::string_view kNounsTooBeforeTheirNoun[] = {
+    "antic", "antics", "antiga", "antigues", "petit", "petita", "petites", "petits",
+    "vell",  "vella",  "velles", "vells"};
+static_assert(std::ranges::is_sorted(kNounsTooBeforeTheirNoun));
+
+// The word before is one of those, the article elided onto it or not
+// (l'antic).
+bool AdjectiveBeforeItsNounBefore() {
+  const std::string before = host::LCase(zungl.paldic(-1));
+  const std::size_t apostrophe = before.rfind('\'');
+  return In(kNounsTooBeforeTheirNoun, apostrophe == std::string::npos ? before : before.substr(apostrophe + 1));
+}
+
 bool NounTooBeforeParticiple() {
   return zungl.dtractual == zungl.dtrcasval && (TrPartVal(zungl.paldic(-1), 0).part & 255) == host::PART_SUBSADJ &&
+         !AdjectiveBeforeItsNounBefore() &&
          TrVerTipoVbCas(zungl.paldic(0), 0, host::VB_PRT, "", "", host::SI, 0, 0, host::TIPOVB_NORMAL) == host::SI;
 }
 
@@ -282,7 +298,10 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // la gran flama, les flames apagades ... : an adjective or participle
   // between.  A participle the dictionary holds as a noun there is the noun
   // the word follows (la sortida pot: la salida puede).
-  const bool after_article = marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore();
+  // The article elided onto the adjective opens the phrase too (el antiguo
+  // mercado: l'antic mercat).
+  const bool after_article = marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore() ||
+                             (before == host::PART_ADJ && host::LCase(zungen::Palabra(-1)).starts_with("l'"));
   // A noun-or-adjective before with an object after the word is the
   // subject of its verb too (el viejo cuenta una historia: el vell explica).
   // A noun reading that spells the verb's form of the same person itself
