@@ -302,6 +302,10 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // mercado: l'antic mercat).
   const bool after_article = marks_noun(two_before, zungl.paldic(-2)) || PossessiveAfterArticleTwoBefore() ||
                              (before == host::PART_ADJ && host::LCase(zungen::Palabra(-1)).starts_with("l'"));
+  // One that stands before its noun, read as the noun after a possessive
+  // (el seu petit), is the adjective of the word (su pequeño mercado: el
+  // seu petit mercat).
+  const bool adjective_read_as_noun = before == host::PART_SUBS && AdjectiveBeforeItsNounBefore();
   // A noun-or-adjective before with an object after the word is the
   // subject of its verb too (el viejo cuenta una historia: el vell explica).
   // A noun reading that spells the verb's form of the same person itself
@@ -311,7 +315,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
        (Masked(TrPartVal(zungl.paldic(-1), 0).part, host::PART_SUBSADJ) && SubjectAndObject(way))))
     return way.write_verb(alt2);  // la jove passa
   if (after_article && !AdverbOfPrepositionAndAdjectiveBefore() &&
-      ((before == host::PART_ADJ && !NounTooBeforeParticiple()) || OrdinalBefore() ||
+      (((before == host::PART_ADJ || adjective_read_as_noun) && !NounTooBeforeParticiple()) || OrdinalBefore() ||
        (participle_before && !Masked(before, host::PART_SUBS)) || AdjectiveReadAsAdverb(way)))
     return Write(alt1);
   if (LastOfAList() || InsideAList()) return Write(alt1);  // pa i vi; pa, vi i formatge

@@ -5404,10 +5404,11 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {"Hecho con materiales reciclados.", "", "amb materials reciclats"},
       {U8(u8"De plásticos reciclados."), "", U8(u8"De plàstics reciclats")},
       // but after an adjective that stands before its noun, with the article
-      // whole or elided onto it, the word is that noun
+      // whole or elided onto it or after a possessive, the word is that noun
       {U8(u8"Un pequeño mercado."), "", "Un petit mercat."},
       {"Visitamos el antiguo mercado.", "", U8(u8"Visitem l'antic mercat.")},
       {"Los viejos mercados cierran.", "", "Els vells mercats tanquen."},
+      {U8(u8"Vi su pequeño mercado."), "", "Vaig veure el seu petit mercat."},
       // a participle after an adjective that follows a possessive is the
       // noun the possessive opens
       {"Sus primeros pedidos llegaron tarde.", "", "Les seves primeres comandes van arribar"},
