@@ -2,6 +2,7 @@
 // one but is no Spanish group (le lo for li'l) takes the correction the
 // wrong-pronoun table gives it: se lo.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,42 +105,46 @@ constexpr std::string_view kSubordinating[] = {"aunque", "como", "cuando", "dond
                                                "que",    "si"};
 static_assert(std::ranges::is_sorted(kSubordinating));
 
-// The word before the group at `first` is y, and before it in its sentence
-// stands a command of usted with its pronouns written after it, no clause
-// opening between (siéntese aquí y explíqueme: s'assegui aquí i
-// m'expliqui): the subjunctive is a command joined to that one.
-bool JoinedToACommand(long first) {
+// The word before the group at `first` is y: the words before it in its
+// sentence are walked back, up to a clause opening, and `decides` is asked
+// of each one's Spanish verb form until it tells whether a command it joins
+// stands there.
+template <typename Decides>
+bool JoinedByYTo(long first, Decides decides) {
   if (host::LineEndAfter(first - 1) || !host::EqualIgnoringCase(zungen::Palabra(first - 1), "y")) return false;
   for (long k = first - 2; k >= first - 1 - kJoinedCommandReach && !host::LineEndAfter(k); --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || std::ranges::binary_search(kSentenceOpenings, word) ||
         std::ranges::binary_search(kSubordinating, word))
       return false;
-    // A finite form with its pronouns after it, which only a command takes.
-    const zuntradi::SpanishVerbForm form = zuntradi::SpanishVerbAndPronouns(word);
-    if (form.verb.verb && !form.pronouns.empty()) return !host::IsNonFinitePerson(form.verb.persona);
+    if (const std::optional<bool> told = decides(zuntradi::SpanishVerbAndPronouns(word))) return *told;
   }
   return false;
+}
+
+// Before the y stands a command of usted with its pronouns written after
+// it (siéntese aquí y explíqueme: s'assegui aquí i m'expliqui): the
+// subjunctive is a command joined to that one.
+bool JoinedToACommand(long first) {
+  return JoinedByYTo(first, [](const zuntradi::SpanishVerbForm& form) -> std::optional<bool> {
+    // A finite form with its pronouns after it, which only a command takes.
+    if (form.verb.verb && !form.pronouns.empty()) return !host::IsNonFinitePerson(form.verb.persona);
+    return std::nullopt;
+  });
 }
 
 // The Spanish command of vosotros and the present it takes the place of.
 constexpr std::string_view kCommandOfVosotros = "IMP5";
 constexpr std::string_view kPresentOfVosotros = "PRI5";
 
-// The word before the group at `first` is y, and before it in its sentence
-// stands a command of vosotros, its pronouns after it or none, no clause
-// opening between (echad la pasta y la removéis, of the Catalan present
-// with its pronoun before: the present is a second command, removedla).
+// Before the y stands a command of vosotros, its pronouns after it or none
+// (echad la pasta y la removéis, of the Catalan present with its pronoun
+// before: the present is a second command, removedla).
 bool JoinedToACommandOfVosotros(long first) {
-  if (host::LineEndAfter(first - 1) || !host::EqualIgnoringCase(zungen::Palabra(first - 1), "y")) return false;
-  for (long k = first - 2; k >= first - 1 - kJoinedCommandReach && !host::LineEndAfter(k); --k) {
-    const std::string word = host::LCase(zungen::Palabra(k));
-    if (word.empty() || std::ranges::binary_search(kSentenceOpenings, word) ||
-        std::ranges::binary_search(kSubordinating, word))
-      return false;
-    if (zuntradi::SpanishVerbAndPronouns(word).verb.persona.starts_with(kCommandOfVosotros)) return true;
-  }
-  return false;
+  return JoinedByYTo(first, [](const zuntradi::SpanishVerbForm& form) -> std::optional<bool> {
+    if (form.verb.persona.starts_with(kCommandOfVosotros)) return true;
+    return std::nullopt;
+  });
 }
 
 // The words after which the present subjunctive is no command: o of a
