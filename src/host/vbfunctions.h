@@ -72,6 +72,15 @@ inline bool IsLowerCase(std::string_view s) {
   return std::ranges::all_of(s, [](char c) { return c == LCaseChar(c); });
 }
 std::string LCase(std::string_view s);
+// LCase(s) written into `room`, for a short word that is only compared or
+// sought: no copy is made.  A word longer than the room gives the empty text,
+// which the caller's table of short words does not hold.
+template <std::size_t N>
+std::string_view LoweredShort(std::string_view s, std::array<char, N>& room) {
+  if (s.size() > N) return {};
+  std::ranges::transform(s, room.begin(), LCaseChar);
+  return {room.data(), s.size()};
+}
 std::string UCase(std::string_view s);
 
 // Both branches are computed by the caller before the call.

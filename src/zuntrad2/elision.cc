@@ -37,10 +37,17 @@ using host::zungl;
 
 // --- Elision by spelling ---
 
+// The length of the longest particle of the elidable-particle table.
+constexpr std::size_t kLongestParticle =
+    std::ranges::max(zuncorr::kElidableParticles, {}, [](const zuncorr::ElidableParticle& p) {
+      return p.particle.size();
+    }).particle.size();
+
 // The particle `previous` as the elidable-particle table has it; the pass
 // elides only those its table gives a spelling rule.
 const zuncorr::ElidableParticle* ParticleBefore(std::string_view previous) {
-  return zuncorr::FindElidableParticle(host::LCase(previous));
+  std::array<char, kLongestParticle> room;  // no particle is longer
+  return zuncorr::FindElidableParticle(host::LoweredShort(previous, room));
 }
 
 // "Boletín Oficial del Estado" keeps its "del": the name of the gazette.

@@ -5,6 +5,7 @@
 // encuentra; la comanda ... la rebrà: el pedido ... lo recibirá; els diners
 // ... els vaig perdre: el dinero ... lo perdí).
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "host/constants.h"
 #include "host/document.h"
 #include "host/text.h"
+#include "host/vbfunctions.h"
 #include "host/wordlist.h"
 #include "host/zungl.h"
 #include "zuncorr/letter_case.h"
@@ -87,6 +89,10 @@ constexpr std::string_view kElidedArticle = "l'";
 // which no article spells.
 constexpr std::string_view kMasculinePronouns[] = {"le", "lo"};
 static_assert(std::ranges::is_sorted(kMasculinePronouns));
+// The length of the longest of those pronouns and the turned ones.
+constexpr std::size_t kLongestPronoun = std::max(
+    std::ranges::max(kTurnedPronouns, {}, [](const TurnedPronoun& p) { return p.spanish.size(); }).spanish.size(),
+    std::ranges::max(kMasculinePronouns, {}, [](std::string_view p) { return p.size(); }).size());
 
 // The Catalan nouns of a while, which after an indefinite or a word of
 // length say how long something is done (deixeu-la refredar una estona
@@ -485,9 +491,13 @@ void Tr2iGeneroPronombre(bool verb) {
   // Before the verb: the pronoun is the word before it; after a preposition
   // it is an article and the word a noun or an adverb (a la tarda: por la
   // tarde, not por lo tarde after la calor).
+  // The word before in small letters, as long as an object pronoun at most
+  // (no other is sought below).
+  std::array<char, kLongestPronoun> room;
+  const std::string_view before = host::LoweredShort(zungl.paldic(-1), room);
   const TurnedPronoun* row =
       verb && !std::ranges::binary_search(kComplementOpeners, SpanishAt(host::lspals.ipa - 2))
-          ? zuntrad::FindSorted(kTurnedPronouns, host::LCase(zungl.paldic(-1)), &TurnedPronoun::spanish)
+          ? zuntrad::FindSorted(kTurnedPronouns, before, &TurnedPronoun::spanish)
           : nullptr;
   if (const std::string_view turned = row != nullptr && !host::LineEndAfter(-1) && OnlyAVerb() &&
                                               FromObjectPronoun(host::lspals.ipa - 1, false)
@@ -505,13 +515,13 @@ void Tr2iGeneroPronombre(bool verb) {
   // earlier one of the sentence took (no article spells le, nor lo before a
   // verb that spells a noun too: la madre lo quiere y lo ayuda).
   if (verb && !host::LineEndAfter(-1) &&
-      std::ranges::binary_search(kMasculinePronouns, host::LCase(zungl.paldic(-1))) &&
+      std::ranges::binary_search(kMasculinePronouns, before) &&
       !std::ranges::binary_search(kComplementOpeners, SpanishAt(host::lspals.ipa - 2)) &&
       FromObjectPronoun(host::lspals.ipa - 1, false)) {
     const bool elided =
         zungen::PalabraOri(-1).empty() && host::LCase(zungen::PalabraOri(0)).starts_with(kElidedArticle);
     const std::string_view earlier = EarlierObjectOfItsSentence(host::lspals.ipa - 1, elided);
-    if (!earlier.empty() && earlier != host::LCase(zungl.paldic(-1))) {
+    if (!earlier.empty() && earlier != before) {
       TurnWordAt(-1, earlier);
       return;
     }
