@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/constants.h"
@@ -185,7 +186,13 @@ void BackOnTranslatedWord() { back_on_translated_word = true; }
 bool TakeBackOnTranslatedWord() { return std::exchange(back_on_translated_word, false); }
 
 bool DispatchWordRule(WordRuleTable table) {
-  const std::string key = host::LCase(zungl.paltext(0));
+  // The word in small letters is only sought in the tables: a word of usual
+  // length is lowered into room on the stack, a longer one copied.
+  std::array<char, 32> room;
+  std::string longer;
+  const std::string_view text = zungl.paltext(0);
+  const std::string_view key =
+      text.size() <= room.size() ? host::LoweredShort(text, room) : std::string_view(longer = host::LCase(text));
   const WordRule* row = FindWordRule(table, key);
   if (row == nullptr) row = FindPrefixRule(key);
   const bool handled = row != nullptr ? Call(*row) || (row->then_fallbacks && Fallbacks()) : Fallbacks();

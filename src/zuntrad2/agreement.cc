@@ -289,9 +289,12 @@ Joined JoinedAt(long first) {
 // word, which the first pass chose as a whole (memòria cau, whatever verb
 // form of caure cau also spells).
 bool IsNounAlone(long offset, bool phrase) {
-  const std::string word = Cut(offset);
-  return !word.empty() && word == host::LCase(zungen::PalabraEnLista(offset)) &&
-         zuntrad::TrPartVal(word, 0).part == host::PART_SUBS &&
+  // Only a word without an apostrophe is the same cut (Cut) as whole: that
+  // is told before the one copy in small letters is made.
+  const std::string_view written = zungen::PalabraEnLista(offset);
+  if (written.empty() || written.find('\'') != std::string_view::npos) return false;
+  const std::string word = host::LCase(written);
+  return zuntrad::TrPartVal(word, 0).part == host::PART_SUBS &&
          (phrase || (!TranslatedAsVerb(word) && !WrittenForAVerbByAPhrase(offset)));
 }
 

@@ -279,7 +279,7 @@ static_assert(std::ranges::is_sorted(kConjunctionsOfPhrases));
 bool TranslatesPreposition(long at) {
   const std::string source = host::LCase(zungen::PalabraOri(at));
   if (source.empty() || (zuntrad::TrPart(source, 0).part & 255) != host::PART_PREP) return false;
-  return !host::InList(host::LCase(zungen::Palabra(at)), kConjunctionsOfPhrases);
+  return !host::InListLowered(zungen::Palabra(at), kConjunctionsOfPhrases);
 }
 
 bool AfterAPreposition(long at) {
@@ -309,9 +309,11 @@ bool SourceOfAnotherNumber(long at, int flexio) {
   return number != 0 && (number & Bit(flexio)) == 0;
 }
 
-bool TranslatesLo(long at) { return SourceWord(at) == "lo"; }
+bool TranslatesLo(long at) { return host::LowersTo(zungen::PalabraOri(at), "lo"); }
 
-bool TranslatesLes(long at) { return SourceWord(at) == "les" && host::LCase(zungen::PalabraEnLista(at)) == "els"; }
+bool TranslatesLes(long at) {
+  return host::LowersTo(zungen::PalabraOri(at), "les") && host::LowersTo(zungen::PalabraEnLista(at), "els");
+}
 
 bool TranslatesVerbForm(long at) {
   const std::string source = SourceWord(at);
@@ -338,7 +340,7 @@ static_assert(std::ranges::is_sorted(kArticlesBeforeStressedA));
 // the article is the feminine one in its form for that noun, whatever gender
 // the forms give it.
 bool ArticleBeforeStressedA(long word, long noun) {
-  if (!host::InList(SourceWord(word), kArticlesBeforeStressedA)) return false;
+  if (!host::InListLowered(zungen::PalabraOri(word), kArticlesBeforeStressedA)) return false;
   const std::string source = SourceWord(noun);
   const std::string_view rest = source.starts_with('h') ? std::string_view(source).substr(1) : source;
   if (!rest.starts_with('a') && !rest.starts_with("á")) return false;
