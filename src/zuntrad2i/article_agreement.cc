@@ -619,6 +619,8 @@ std::string OtherGender(const std::string& low, const Agreeing& word, Gender gen
 }
 
 std::string LowWord(long i) { return host::LCase(zungen::PalabraEnLista(i)); }
+// LowWord(i) == low, told without the copy.
+bool LowWordIs(long i, std::string_view low) { return host::LowersTo(zungen::PalabraEnLista(i), low); }
 int ClassOf(long i) { return zuntrad::TrPartVal(LowWord(i), 0).part; }
 
 // A mark of punctuation: a word with no letter or digit in it.
@@ -737,24 +739,24 @@ static_assert(std::ranges::is_sorted(kPersonsPronouns));
 long SubjectOfCopula(long k) {
   long i = k - 1;
   bool adverbs_only = true;  // between `i` and the copula
-  for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+  for (int words = 0; !LowWordIs(i, "que"); ++words, --i) {
     // The weak pronouns of a person stand between the subject and its verb
     // as adverbs do (los dientes se le han quedado blancos; la señal nos
     // parece clara).
-    if (host::InList(LowWord(i), kPersonsPronouns) && words < kMaxRelativeWords) continue;
+    if (host::InListLowered(zungen::PalabraEnLista(i), kPersonsPronouns) && words < kMaxRelativeWords) continue;
     const int part = ClassOf(i);
     // A verb form right after que or after haber is the relative clause's
     // verb, whatever noun it spells too (el trabajo que haces es bueno; que
     // has hecho).
     const bool verb_of_relative = !VerbReading(LowWord(i)).second.empty() &&
-                                  (LowWord(i - 1) == "que" || VerbReading(LowWord(i - 1)).second == kHaber);
+                                  (LowWordIs(i - 1, "que") || VerbReading(LowWord(i - 1)).second == kHaber);
     if (verb_of_relative && words < kMaxRelativeWords) {
       adverbs_only = false;
       continue;
     }
     // An infinitive after de, adverbs after it or none, tells what the noun
     // before de is of (la costumbre de cenar tarde es antigua).
-    if (adverbs_only && LowWord(i - 1) == "de" && (ClassOf(i - 2) & 255) == host::PART_SUBS &&
+    if (adverbs_only && LowWordIs(i - 1, "de") && (ClassOf(i - 2) & 255) == host::PART_SUBS &&
         zuntradi::SpanishVerb(LowWord(i)).persona == host::VB_INF)
       return i - 2;
     // A noun or adjective there may end a complement of the subject (las
@@ -773,8 +775,8 @@ long SubjectOfCopula(long k) {
       // So is one after de or del there (la costumbre heredada de los abuelos
       // es bonita).
       long at = i - 1;
-      if (LowWord(at) != "del" && FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
-      const bool agent = LowWord(at) == "por" || LowWord(at) == "de" || LowWord(at) == "del";
+      if (!LowWordIs(at, "del") && FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
+      const bool agent = LowWordIs(at, "por") || LowWordIs(at, "de") || LowWordIs(at, "del");
       if (agent && IsParticiple(VerbReading(LowWord(at - 1)).first) && (ClassOf(at - 2) & 255) == host::PART_SUBS)
         return at - 2;
       return i;
@@ -862,7 +864,7 @@ long HeadOfComplement(long noun) {
 long HeadOfInfinitive(long noun) {
   long at = noun - 1;
   if (FindDeterminer(zungen::Palabra(at)) != nullptr) --at;
-  if (zuntradi::SpanishVerb(LowWord(at)).persona != host::VB_INF || LowWord(at - 1) != "de") return 0;
+  if (zuntradi::SpanishVerb(LowWord(at)).persona != host::VB_INF || !LowWordIs(at - 1, "de")) return 0;
   return (ClassOf(at - 2) & 255) == host::PART_SUBS ? at - 2 : 0;
 }
 
@@ -928,8 +930,8 @@ static_assert(std::ranges::is_sorted(kVerbsOfBecoming));
 // or before the pronoun of the person it happens to (los dientes se me han
 // vuelto amarillos; la cara se le pone roja); 0 where there is none.
 long SeOfBecoming(long k) {
-  if (LowWord(k - 1) == "se") return 1;
-  return host::InList(LowWord(k - 1), kPersonsPronouns) && LowWord(k - 2) == "se" ? 2 : 0;
+  if (LowWordIs(k - 1, "se")) return 1;
+  return host::InListLowered(zungen::PalabraEnLista(k - 1), kPersonsPronouns) && LowWordIs(k - 2, "se") ? 2 : 0;
 }
 
 // The word at `k` is a form of such a verb after se.
@@ -952,9 +954,9 @@ bool BecomingInCompound(long k) {
 long ConjunctionOfLeftOutSubject(long k, bool& plural) {
   long at = k - 1;
   if (Becoming(k)) at -= SeOfBecoming(k);
-  const bool que = LowWord(at) == "que";
+  const bool que = LowWordIs(at, "que");
   if (que) --at;
-  if (!host::InList(LowWord(at), kUntilOrWhen) || (LowWord(at) == "hasta") != que) return 0;
+  if (!host::InListLowered(zungen::PalabraEnLista(at), kUntilOrWhen) || (LowWordIs(at, "hasta")) != que) return 0;
   const std::string persona = VerbReading(LowWord(k)).first;
   const std::size_t digit = ThirdPersonDigit(persona);
   if (digit == std::string::npos) return 0;
@@ -980,7 +982,7 @@ long ObjectBeforeConjunction(long k) {
   if (at == 0 || NounWithDeterminer(at - 1, plural) == Gender::kNone) return 0;
   if (plural == copula_plural) return at - 1;
   const long opening = OpeningOf(at - 1).at;
-  if (!host::InList(LowWord(opening - 1), kWithOrIn) || host::LineEndAfter(opening - 2)) return 0;
+  if (!host::InListLowered(zungen::PalabraEnLista(opening - 1), kWithOrIn) || host::LineEndAfter(opening - 2)) return 0;
   if (NounWithDeterminer(opening - 2, plural) == Gender::kNone || plural != copula_plural) return 0;
   return opening - 2;
 }
@@ -1531,7 +1533,7 @@ constexpr std::string_view kOnce = "vez";
 void AgreeParticipleBeforeArticle(const Determiner& article, Gender gender) {
   const std::string low = LowWord(-2);
   if (!IsParticiple(VerbReading(low).first)) return;
-  if (!ClauseStartsAt(-2) && LowWord(-3) != kOnce) return;
+  if (!ClauseStartsAt(-2) && !LowWordIs(-3, kOnce)) return;
   const Agreeing word = AgreeingWord(low);
   if (word.gender != article.gender || word.plural != article.plural) return;
   const std::string form = OtherGender(low, word, gender);
@@ -1782,9 +1784,9 @@ bool QueWithinReach(long v) {
 // spells a noun too (el dinero que falta llegará; el dinero que le sobra).
 bool FiniteRightAfterQue(long i) {
   long before = i - 1;
-  if (LowWord(before) == "se" || std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, LowWord(before))) --before;
-  if (LowWord(before) == "no") --before;
-  if (LowWord(before) != "que") return false;
+  if (LowWordIs(before, "se") || std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, LowWord(before))) --before;
+  if (LowWordIs(before, "no")) --before;
+  if (!LowWordIs(before, "que")) return false;
   const std::string persona = VerbReading(LowWord(i)).first;
   return !persona.empty() && !host::IsNonFinitePerson(persona);
 }
@@ -1797,7 +1799,7 @@ long SubjectBeforeRelative(long v) {
   if (!QueWithinReach(v)) return 0;
   int verbs = 0;
   long i = v - 1;
-  for (int words = 0; LowWord(i) != "que"; ++words, --i) {
+  for (int words = 0; !LowWordIs(i, "que"); ++words, --i) {
     if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
     if (FiniteVerbAt(i) || FiniteRightAfterQue(i)) ++verbs;
   }
@@ -1835,10 +1837,10 @@ constexpr auto& kDativesBeforeVerb = zuntrad::kSpanishPersonPronouns;
 // its offset, 0 when there is none.
 long AntecedentOfSubjectQue(const std::string& infinitive) {
   long i = -1;
-  const bool passive = LowWord(i) == "se";
-  if (passive || host::InList(LowWord(i), kDativesBeforeVerb)) --i;
-  if (LowWord(i) == "no") --i;
-  if (LowWord(i) != "que" || host::LineEndAfter(i - 1)) return 0;
+  const bool passive = LowWordIs(i, "se");
+  if (passive || host::InListLowered(zungen::PalabraEnLista(i), kDativesBeforeVerb)) --i;
+  if (LowWordIs(i, "no")) --i;
+  if (!LowWordIs(i, "que") || host::LineEndAfter(i - 1)) return 0;
   const bool no_object = infinitive == "haber" ? !host::LineEndAfter(0) &&
                                                      host::InList(zuntradi::CatalanVerb(LowWord(1)).infinitive,
                                                                   kCatalanNoObject)
@@ -1863,7 +1865,7 @@ static_assert(std::ranges::is_sorted(kJoiningVerbs));
 // stop at, before the cursor.
 bool JoiningWithinReach() {
   for (long k = -1; k >= -1 - kMaxBeforeVerb; --k)
-    if (host::InList(LowWord(k), kJoiningVerbs)) return true;
+    if (host::InListLowered(zungen::PalabraEnLista(k), kJoiningVerbs)) return true;
   return false;
 }
 
@@ -1880,7 +1882,9 @@ long SubjectOfFirstVerb(bool& first_plural) {
   long k = -1;
   for (int words = 0; words < kMaxBeforeVerb && BeforeVerb(k) && !IsModifier(k) && !host::LineEndAfter(k); ++words)
     --k;
-  if (!host::InList(LowWord(k), kJoiningVerbs) || host::LineEndAfter(k) || host::LineEndAfter(k - 1)) return 0;
+  if (!host::InListLowered(zungen::PalabraEnLista(k), kJoiningVerbs) || host::LineEndAfter(k) ||
+      host::LineEndAfter(k - 1))
+    return 0;
   // The word after it is still Catalan or Spanish already.
   const int after = zuntrad::TrPart(SourceWord(1), 0).part & 255;
   if (FindDeterminer(zungen::Palabra(1)) != nullptr || IsNounClass(ClassOf(1) & 255) || after == host::PART_ART ||
@@ -1889,7 +1893,7 @@ long SubjectOfFirstVerb(bool& first_plural) {
   // A comma may stand before pero (el dinero no da la felicidad, pero
   // ayuda).
   long i = k - 1;
-  if (LowWord(i) == "," && LowWord(k) == "pero") --i;
+  if (LowWordIs(i, ",") && LowWordIs(k, "pero")) --i;
   for (int words = 0; !FiniteVerbAt(i); ++words, --i)
     if (words == kMaxClauseWords || EndsClauseWalk(i)) return 0;
   // The imperative of tu is spelt as the third person singular of the
@@ -2002,11 +2006,12 @@ void RegenderWordBefore(const std::string& low, std::string_view masculine, std:
 void Tr2iDemostrativoSujeto() {
   // A demonstrative three words back (asked first: it is seldom there).
   if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3)) return;
-  const std::string low = LowWord(-3);
+  const std::string_view written = zungen::PalabraEnLista(-3);
   const auto it = std::ranges::find_if(kDemonstratives, [&](const Demonstrative& d) {
-    return d.masculine == low || d.feminine == low;
+    return host::LowersTo(written, d.masculine) || host::LowersTo(written, d.feminine);
   });
   if (it == std::end(kDemonstratives)) return;
+  const std::string low = host::LCase(written);
   // The noun after its article, which agrees with it, after a finite ser.
   bool plural = false;
   if (FindDeterminer(zungen::Palabra(-1)) == nullptr) return;
@@ -2098,7 +2103,9 @@ void Tr2iVerboAntesSujeto() {
   // neuter demonstrative before ser, or a demonstrative of the verb's number
   // before ser, its subject's pronoun.
   long k = v - 1;
-  while (!host::LineEndAfter(k) && (LowWord(k) == "no" || host::InList(LowWord(k), kPersonsPronouns))) --k;
+  while (!host::LineEndAfter(k) &&
+         (LowWordIs(k, "no") || host::InListLowered(zungen::PalabraEnLista(k), kPersonsPronouns)))
+    --k;
   const DemonstrativeInNumbers* demonstrative = nullptr;
   if (!ClauseStartsAt(k + 1) && !AfterOpeningAdverb(k + 1) && !AfterOpeningComplement(k + 1)) {
     if (host::LineEndAfter(k)) return;
@@ -2144,12 +2151,13 @@ void Tr2iPronombrePartitivo() {
   // The noun after its article or possessive, which agrees with it, after
   // de and the pronoun.
   // The pronoun and de are asked first: they are seldom there.
-  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3) || LowWord(-2) != "de") return;
-  const std::string low = LowWord(-3);
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3) || !LowWordIs(-2, "de")) return;
+  const std::string_view written = zungen::PalabraEnLista(-3);
   const auto it = std::ranges::find_if(kPartsOfAWhole, [&](const PartOfAWhole& p) {
-    return p.masculine == low || p.feminine == low;
+    return host::LowersTo(written, p.masculine) || host::LowersTo(written, p.feminine);
   });
   if (it == std::end(kPartsOfAWhole)) return;
+  const std::string low = host::LCase(written);
   bool plural = false;
   if (OpeningOf(0).at != -1) return;
   const Gender noun = NounWithDeterminer(0, plural);
@@ -2160,8 +2168,8 @@ void Tr2iPronombrePartitivo() {
 void Tr2iQuienPlural() {
   // Not after de, which may make quien the whoever a noun is of (els fills
   // de qui treballa aquí: los hijos de quien trabaja aquí).
-  if (LowWord(0) != "quien" || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
-      (ClassOf(-1) & 255) != host::PART_PREP || LowWord(-1) == "de")
+  if (!LowWordIs(0, "quien") || host::LineEndAfter(-1) || host::LineEndAfter(-2) ||
+      (ClassOf(-1) & 255) != host::PART_PREP || LowWordIs(-1, "de"))
     return;
   // The antecedent opens the clause with its determiner, as the subject
   // does: a noun after a verb may be its object, before a quien of whoever
