@@ -397,7 +397,7 @@ static_assert(std::ranges::is_sorted(kSourcePronounsOnly));
 // kSourcePronounsOnly, on one line with the word before the cursor, which
 // then stands for a verb (me falta, le sobra).
 bool SourcePronounBeforeTheWordBefore() {
-  return !host::LineEndAfter(-2) && host::InList(host::LCase(zungen::PalabraOri(-2)), kSourcePronounsOnly);
+  return !host::LineEndAfter(-2) && host::InListLowered(zungen::PalabraOri(-2), kSourcePronounsOnly);
 }
 
 // The class condition of a translation entry, with its sub-condition.  The

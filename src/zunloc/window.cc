@@ -161,7 +161,7 @@ class Tables {
     // A Catalan word with its elided article, which no form is, is its word
     // for a translation, whose rows the phrases that hold it are filed under
     // (a l'estable: al establo, under estable).
-    if (!as_written && use == host::LOC_TRAD && written.size() > 2 && host::LCase(written.substr(0, 2)) == "l'")
+    if (!as_written && use == host::LOC_TRAD && written.size() > 2 && host::LowersTo(written.substr(0, 2), "l'"))
       return Read(written.substr(2), use, opening);
     const host::Value entry = as_written ? (*forms_)("IdOri") : host::Value();
     if (as_written) Append(entry, use, entries);

@@ -209,7 +209,7 @@ bool ObjectOfVerbBefore(const NounOrVerbCode& code) {
   // a verb alone (Bebo agua: Bec aigua).
   const int before_class = ClassBefore();
   if (host::MessageBreakAfter(-1) || In(code.pronouns, zungl.paldic(-1))) return false;
-  if (In(kTimeToComeVerbs, host::LCase(zungen::PalabraOri(-1))) && host::LCase(zungen::PalabraOri(-2)) == "que" &&
+  if (In(kTimeToComeVerbs, host::LCase(zungen::PalabraOri(-1))) && host::LowersTo(zungen::PalabraOri(-2), "que") &&
       !host::LineEndAfter(-2))
     return false;
   const bool source_verb = SourceFiniteVerbBefore();
@@ -500,7 +500,7 @@ bool WishBeforeSourceSubjunctive() {
   zungen::ByRef reading;
   if (!TrEsVb(zungl.paldic(0), reading.a({"", 0, 0, 0, ""}))) return false;
   if (!host::EqualIgnoringCase(reading.Unpack<5>()[4].TextOr(), "desear")) return false;
-  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraOri(1)) != "que") return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::LowersTo(zungen::PalabraOri(1), "que")) return false;
   // no and the weak pronouns may stand before the verb (deseo que te vaya bien).
   long at = 2;
   while (at < 5 && !host::LineEndAfter(at - 1) &&
@@ -1463,7 +1463,7 @@ static_assert(std::ranges::is_sorted(kDegreesOfExclamation));
 
 // The word stands between qué and a word of kDegreesOfExclamation.
 bool NounOfExclamation() {
-  return !host::LineEndAfter(-1) && !host::LineEndAfter(0) && host::LCase(zungen::PalabraOri(-1)) == "qué" &&
+  return !host::LineEndAfter(-1) && !host::LineEndAfter(0) && host::LowersTo(zungen::PalabraOri(-1), "qué") &&
          In(kDegreesOfExclamation, host::LCase(zungen::PalabraOri(1)));
 }
 

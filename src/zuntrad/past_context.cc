@@ -134,8 +134,8 @@ static_assert(std::ranges::is_sorted(kArticlesOfTheMorning));
 bool MorningAt(long k, std::string_view word) {
   if (word != kMorning || k <= 0) return false;
   const zunfr::infopal& before = lspals.colTx[static_cast<std::size_t>(k - 1)];
-  return host::InList(host::LCase(before.palori), kArticlesOfTheMorning) ||
-         host::InList(host::LCase(before.paltext), kArticlesOfTheMorning);
+  return host::InListLowered(before.palori, kArticlesOfTheMorning) ||
+         host::InListLowered(before.paltext, kArticlesOfTheMorning);
 }
 
 // The si of "a ver si", which proposes or hopes: what follows is to come

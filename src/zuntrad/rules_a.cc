@@ -1008,13 +1008,13 @@ bool VerbTakenToNowhere() {
 // place, -1 or -2; 0 where there is none.
 long AccusativeOfLeElided() {
   const std::string verb = Word(-1);
-  if (verb.starts_with("l'") && host::InList(host::LCase(zungen::PalabraOri(-1)), kSpanishDatives)) {
+  if (verb.starts_with("l'") && host::InListLowered(zungen::PalabraOri(-1), kSpanishDatives)) {
     const Reading reading = CatalanVerb(verb.substr(2));
     return reading.verb && !host::InList(reading.infinitive, kVerbsOfTakingTo) ? -1 : 0;
   }
   const std::string aux = Word(-2);
   if (!aux.starts_with("l'") || host::LineEndAfter(-2) || !IsAuxiliaryOrModal(aux.substr(2))) return 0;
-  return host::InList(host::LCase(zungen::PalabraOri(-2)), kSpanishDatives) && VerbTakenToNowhere() ? -2 : 0;
+  return host::InListLowered(zungen::PalabraOri(-2), kSpanishDatives) && VerbTakenToNowhere() ? -2 : 0;
 }
 
 // An accusative el, la, els, les that the first pass wrote for a Spanish le
@@ -1025,7 +1025,7 @@ long AccusativeOfLeBeforeVerb() {
                  : host::InList(Word(-3), kAccusativesBefore) ? -3
                                                               : 0;
   if (k == 0 || host::LineEndAfter(k) || host::LineEndAfter(-2) ||
-      !host::InList(host::LCase(zungen::PalabraOri(k)), kSpanishDatives))
+      !host::InListLowered(zungen::PalabraOri(k), kSpanishDatives))
     return 0;
   if (k == -3 && !IsAuxiliaryOrModal(Word(-2))) return 0;
   return VerbTakenToNowhere() ? k : 0;
@@ -1109,7 +1109,7 @@ void DropPronounOfAFeelingBeforeItsSubject() {
     if (!reading.verb) continue;  // an opener inside the subject (la salud de su hijo)
     if (!host::InList(reading.infinitive, kVerbsOfAFeelingCaused)) return;
     const long at = elided ? det - 1 : det - 2;
-    if (host::LineEndAfter(at) || !host::InList(host::LCase(zungen::PalabraOri(at)), kSpanishDatives) ||
+    if (host::LineEndAfter(at) || !host::InListLowered(zungen::PalabraOri(at), kSpanishDatives) ||
         (!elided && !host::InList(Word(at), kPronounsOfLe)) || !(PersonAfter() || CapitalisedAfter()))
       return;
     zungen::DamePalabra(at);

@@ -42,7 +42,7 @@ bool NounAt(std::string_view pal, std::string_view before, std::string_view afte
 
 // "tant" shortly before "como" makes the comparison tant ... com.
 bool TantBefore() {
-  return zungl.paldic(-1) == "tant" || zungl.paldic(-2) == "tant" || host::LCase(zungen::PalabraEnLista(-3)) == "tant";
+  return zungl.paldic(-1) == "tant" || zungl.paldic(-2) == "tant" || host::LowersTo(zungen::PalabraEnLista(-3), "tant");
 }
 
 // The Spanish words before "como" after which it is the verb: the negation
@@ -214,7 +214,7 @@ bool OpensACause() {
   if (!host::LineEndAfter(at - 1) && !host::LineEndAfter(at) && DeterminerAt(at) &&
       !ReadVerbAt(at + 1).code.starts_with("PII"))
     at += 2;
-  const bool negated = !host::LineEndAfter(at - 1) && host::LCase(zungen::PalabraEnLista(at)) == "no";
+  const bool negated = !host::LineEndAfter(at - 1) && host::LowersTo(zungen::PalabraEnLista(at), "no");
   if (negated) ++at;
   while (!host::LineEndAfter(at - 1) && host::InListLowered(zungen::PalabraEnLista(at), kPronounsBeforeTheVerb)) ++at;
   if (host::LineEndAfter(at - 1)) return false;

@@ -89,11 +89,11 @@ bool EseBeforeATime(const Demonstrative& d) {
   if (!OfTheEseSeries(d)) return false;
   long at = 1;
   if (host::LineEndAfter(0)) return false;
-  if (host::InList(host::LCase(zungl.paldic(1)), kSame)) {
+  if (host::InListLowered(zungl.paldic(1), kSame)) {
     if (host::LineEndAfter(1)) return false;
     at = 2;
   }
-  return host::InList(host::LCase(zungen::PalabraEnLista(at)), kTimesAway);
+  return host::InListLowered(zungen::PalabraEnLista(at), kTimesAway);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ bool TrReStressedPossessive(std::string_view pal) {
   const bool plural = pal.ends_with('s');
   const std::string_view article = feminine ? (plural ? "las" : "la") : (plural ? "los" : "el");
   if (host::LCase(zungen::PalabraOri(-1)) != article ||
-      !host::InList(host::LCase(zungen::PalabraOri(-2)), kComparing))
+      !host::InListLowered(zungen::PalabraOri(-2), kComparing))
     return NO;
   // The nearest noun before of the possessive's Spanish gender and number,
   // with its article or determiner, is the one compared: where its Catalan
@@ -407,7 +407,7 @@ bool UnlistedParticiple(int next_class) {
 // ha sortit).  Alone or before a noun it stays què tal (¿qué tal la
 // película?).
 bool HowBeforeAVerb() {
-  if (host::LineEndAfter(0) || host::LCase(zungl.paldic(1)) != "tal") return false;
+  if (host::LineEndAfter(0) || !host::LowersTo(zungl.paldic(1), "tal")) return false;
   long k = 2;
   while (k < 5 && !host::LineEndAfter(k - 1) && host::InListLowered(zungen::Palabra(k), kSpanishWeakPronouns)) ++k;
   if (k >= 5 || host::LineEndAfter(k - 1)) return false;

@@ -263,7 +263,7 @@ bool HabitBefore(bool present) {
     if (host::InList(word, kSentenceMarks)) return false;
     if (present && (word == "siempre" ||
                     (word == "cada" && k + 1 < ipa &&
-                     host::LCase(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori) == "vez")))
+                     host::LowersTo(host::lspals.colTx[static_cast<std::size_t>(k + 1)].palori, "vez"))))
       continue;
     if (host::InList(word, kHabitWords)) return true;
     if (host::InList(word, kAll) && k + 1 < ipa &&

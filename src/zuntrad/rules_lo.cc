@@ -305,7 +305,7 @@ bool LoAdjectiveQue(const Facts& f, Replacement& r) {
     // tense (lo difícil que me ha resultado: com m'ha resultat de difícil).
     const auto weak = [&](int k, int part) {
       return part == host::PART_PRFEBLE ||
-             (g.verbs == 1 && host::InList(host::LCase(zungen::Palabra(k)), kSpanishWeakPronouns));
+             (g.verbs == 1 && host::InListLowered(zungen::Palabra(k), kSpanishWeakPronouns));
     };
     if (g.pronouns >= 1 && !weak(3, f.part3)) continue;
     if (g.pronouns == 2 && !weak(4, f.part4)) continue;
@@ -624,10 +624,10 @@ bool GovernedByAPreposition(long at, bool elided) {
   long k = at - 1;
   if (!elided)
     for (long passed = 0; k > 0 && passed < kNounDeterminersReach &&
-                          host::InList(host::LCase(words[static_cast<std::size_t>(k)].paltext), kNounDeterminers);
+                          host::InListLowered(words[static_cast<std::size_t>(k)].paltext, kNounDeterminers);
          ++passed)
       --k;
-  return k >= 0 && host::InList(host::LCase(words[static_cast<std::size_t>(k)].paltext), kPrepositionsOfAComplement);
+  return k >= 0 && host::InListLowered(words[static_cast<std::size_t>(k)].paltext, kPrepositionsOfAComplement);
 }
 
 // How many words back the noun that "lo" may stand for is sought, and how
@@ -754,10 +754,10 @@ static_assert(std::ranges::is_sorted(kBeforeSer));
 // subject named (es un juguete y hay que cuidarlo) the predicate names the
 // thing itself.
 bool PredicateOfANounSubject(long at) {
-  if (host::LineEndAfter(at) || !host::InList(host::LCase(zungen::PalabraOri(at)), kFormsOfSer)) return false;
+  if (host::LineEndAfter(at) || !host::InListLowered(zungen::PalabraOri(at), kFormsOfSer)) return false;
   long subject = at - 1;
   while (subject > at - 3 && !host::LineEndAfter(subject) &&
-         host::InList(host::LCase(zungen::PalabraOri(subject)), kBeforeSer))
+         host::InListLowered(zungen::PalabraOri(subject), kBeforeSer))
     --subject;
   if (host::LineEndAfter(subject)) return false;
   const int part = LowClass(TrPart(host::LCase(zungen::PalabraOri(subject)), 0));
@@ -802,7 +802,7 @@ bool ReferentFeminineInCatalan(bool outside_a_complement) {
       // (gracias por su pedido. Lo tendrá preparado mañana: la seva comanda.
       // La tindrà preparada demà).
       const bool thanked_for = governing == "por" && !host::LineEndAfter(governing_at - 1) &&
-                               host::InList(host::LCase(zungen::PalabraOri(governing_at - 1)), kThanks);
+                               host::InListLowered(zungen::PalabraOri(governing_at - 1), kThanks);
       if (LowClass(TrPart(governing, 0)) == host::PART_PREP && !thanked_for) return false;
     }
     const PartFlexio catalan = TrPartVal(host::LCase(k >= -2 ? zungl.paltext(k) : zungen::Palabra(k)), 0);
@@ -1123,7 +1123,7 @@ bool PlacedSomewhere(std::string_view infinitive, long at) {
   if (!host::InList(infinitive, kVerbsOfPlacing)) return false;
   // bien, how firmly or neatly, may stand before the place (fíjelo bien a la
   // pared: fixi'l bé a la paret).
-  if (OnTheLine(at + 1) && host::LCase(zungen::PalabraOri(at + 1)) == "bien") ++at;
+  if (OnTheLine(at + 1) && host::LowersTo(zungen::PalabraOri(at + 1), "bien")) ++at;
   if (!OnTheLine(at + 2)) return false;
   const std::string first = host::LCase(zungen::PalabraOri(at + 1));
   const std::string second = host::LCase(zungen::PalabraOri(at + 2));
@@ -1316,7 +1316,7 @@ bool ThingInfinitiveTakesItUp(long verb = 0) {
 
 bool EncliticAsked(const std::string& infinitive, Replacement& r) {
   const bool seen =
-      host::InList(infinitive, kVerbsOfSeeing) && host::LCase(zungen::PalabraOri(-1)) == "a" && !JudgementAt(1);
+      host::InList(infinitive, kVerbsOfSeeing) && host::LowersTo(zungen::PalabraOri(-1), "a") && !JudgementAt(1);
   const bool feminine = ReferentFeminineInCatalan(true);
   const std::string_view thing = feminine ? "la" : "el";
   const std::string_view thing_gloss = feminine ? kFeminine : kMasculine;
@@ -1413,7 +1413,7 @@ bool EarlierObjectIsNeuter() {
     if (!word) return false;
     const std::string& source = *word;
     if (source.empty()) continue;  // a word the translation added
-    if (source == "todo") return !host::InList(host::LCase(zungen::PalabraOri(k + 1)), kDeterminersAfterTodo);
+    if (source == "todo") return !host::InListLowered(zungen::PalabraOri(k + 1), kDeterminersAfterTodo);
     if (host::InList(source, kSpanishNeuters)) return true;
     if (LowClass(TrPart(source, 0)) == host::PART_SUBS &&
         !GovernedByAPreposition(host::lspals.ipa + k, zungen::Palabra(k).find('\'') != std::string::npos))
@@ -2003,7 +2003,7 @@ bool TrReLe() {
   // After cómo the verb of the class le2 asks the name the person goes by,
   // whose Catalan verb takes the person as a dative (¿cómo le llaman?: com
   // li diuen?).
-  if (verb > 0 && host::LCase(zungen::PalabraOri(-1)) == "cómo" && zungen::VerReglaVbOriId(LeWord(verb), "le2")) {
+  if (verb > 0 && host::LowersTo(zungen::PalabraOri(-1), "cómo") && zungen::VerReglaVbOriId(LeWord(verb), "le2")) {
     WriteCurrent("li");
     return SI;
   }

@@ -427,7 +427,7 @@ constexpr long kWornReach = 4;
 bool WornOnTheWrist(long noun) {
   if (host::LineEndAfter(noun - 1) || host::LineEndAfter(noun - 2)) return false;
   const std::string article = host::LCase(zungen::PalabraOri(noun - 1));
-  if ((article != "la" && article != "las") || host::LCase(zungen::PalabraOri(noun - 2)) != "en") return false;
+  if ((article != "la" && article != "las") || !host::LowersTo(zungen::PalabraOri(noun - 2), "en")) return false;
   // muñeca de trapo, de porcelana: the doll a watch may be put on
   if (!host::LineEndAfter(noun) && host::EqualIgnoringCase(zungen::PalabraEnLista(noun + 1), "de")) return false;
   for (long k = noun - 3; k >= noun - 2 - kWornReach; --k) {
@@ -603,7 +603,7 @@ bool CallToSomething() {
 // de and a person after llamada, a possessive or a name (una llamada de mi
 // madre, de Juan): who made the call.
 bool CallFromAPerson() {
-  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(1)) != "de") return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::LowersTo(zungen::PalabraEnLista(1), "de")) return false;
   const std::string after = zungen::Palabra(2);
   return host::InListLowered(after, kPossessivesAfterDe) ||
          zuncorr::VerMayuscula(after) == host::TL_PRIMERAMAYUS;

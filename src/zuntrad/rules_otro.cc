@@ -65,8 +65,8 @@ std::string TheOtherSide(std::string_view word) {
     const std::string article = host::LCase(zungen::PalabraOri(k + 1));
     if (article != (word == "otro" ? "un" : "una")) continue;
     const std::string catalan = host::LCase(zungen::Palabra(k));
-    if (catalan == "d'una" && host::LCase(zungen::Palabra(k + 1)) == "banda") return "de l'altra";
-    if (catalan != "per" || !host::InList(host::LCase(zungen::PalabraOri(k + 2)), kSides)) return "";
+    if (catalan == "d'una" && host::LowersTo(zungen::Palabra(k + 1), "banda")) return "de l'altra";
+    if (catalan != "per" || !host::InListLowered(zungen::PalabraOri(k + 2), kSides)) return "";
     const std::string catalan_article = host::LCase(zungen::Palabra(k + 1));
     if (catalan_article == "un") return "per l'altre";
     if (catalan_article == "una") return "per l'altra";

@@ -157,7 +157,7 @@ bool TrReNombrado() {
 
 bool TrReDado() {
   zungl.sustfrcorr.clear();
-  if (zungl.paldic(1) == "al" && zungl.paldic(2) == "traste" && host::LCase(zungen::PalabraEnLista(3)) == "con") {
+  if (zungl.paldic(1) == "al" && zungl.paldic(2) == "traste" && host::LowersTo(zungen::PalabraEnLista(3), "con")) {
     zungl.sustfrfin = 3;
     zungl.sustfrnumpals = 4;
     zungl.sustfrcorr = zuncorr::PonMayuscula("desbaratat", zuncorr::VerMayuscula(zungl.paltext(0)));

@@ -123,7 +123,7 @@ bool TrReDetras() { return WithoutComplement("al darrere"); }
 bool SpanFromNowAt(long k) {
   for (long j = k; j < k + 3; ++j)
     if (host::LineEndAfter(j)) return false;
-  return host::LCase(zungen::PalabraEnLista(k)) == "dentro" && host::LCase(zungen::PalabraEnLista(k + 1)) == "de" &&
+  return host::LowersTo(zungen::PalabraEnLista(k), "dentro") && host::LowersTo(zungen::PalabraEnLista(k + 1), "de") &&
          host::InListLowered(zungen::PalabraEnLista(k + 3), kRunningUnits);
 }
 

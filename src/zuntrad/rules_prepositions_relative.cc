@@ -100,7 +100,7 @@ bool GetsOffAThing() {
     return false;
   }
   if (host::LineEndAfter(at)) return false;
-  return host::InList(host::LCase(zungen::PalabraEnLista(at + 1)), kThingsGotOff);
+  return host::InListLowered(zungen::PalabraEnLista(at + 1), kThingsGotOff);
 }
 
 bool GetsOffAfterItsPronoun() { return IsWeakPronounBefore(zungl.paldic(-1)) && GetsOffAThing(); }
@@ -120,7 +120,7 @@ bool GoesDownSomewhere(int before, bool verb_before) {
   if (low == host::PART_SUBS || low == host::PART_ADJ || low == host::PART_SUBSADJ) return false;
   // After an article or a determiner it is the noun (un bajo a buen precio).
   if (low == host::PART_ART || low == host::PART_DET) return false;
-  return host::LineEndAfter(-1) || !host::InList(host::LCase(zungen::PalabraOri(-1)), kAdverbsOfDegree);
+  return host::LineEndAfter(-1) || !host::InListLowered(zungen::PalabraOri(-1), kAdverbsOfDegree);
 }
 
 // The three readings of "bajo", central / Valencian.
@@ -199,7 +199,7 @@ bool TrReBajo() {
                                         (TrPart(host::LCase(zungen::PalabraOri(-2)), 0).part & 255) == host::PART_PREP;
   const bool article_before =
       neuter_after_preposition ||
-      (!host::LineEndAfter(-1) && host::InList(host::LCase(zungen::PalabraOri(-1)), kArticlesOnly));
+      (!host::LineEndAfter(-1) && host::InListLowered(zungen::PalabraOri(-1), kArticlesOnly));
   if (host::InList(zungl.paldic(1) + zungl.paldic(2), kStairs)) {
     WriteCurrent(GoDownForm());
   } else if ((GetsOffAfterItsPronoun() || (IsWeakPronounBefore(zungl.paldic(-1)) && TakenFromTheNet())) &&

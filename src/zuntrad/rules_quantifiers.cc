@@ -195,7 +195,7 @@ bool TrReCuantoTanto() {
 
   if (zungl.paldic(0) == "cuanto" && zungl.paldic(-1) == "en" && zungl.paldic(1) == "a") {
     for (long i = 2; i <= 5; ++i) {
-      if (host::LCase(zungen::Palabra(i)) != "se" || host::LCase(zungen::Palabra(i + 1)) != "refiere") continue;
+      if (!host::LowersTo(zungen::Palabra(i), "se") || !host::LowersTo(zungen::Palabra(i + 1), "refiere")) continue;
       zungen::DamePalabra(i);
       zungen::ModificaPalabra("", host::MODO_BORRAR);
       zungen::ModificaPalabra("", host::MODO_BORRAR);

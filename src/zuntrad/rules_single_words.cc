@@ -429,7 +429,7 @@ bool DayTold() {
   // relative clause tells (el lunes en que nos conocimos, en el que)
   if (p1 == "en" || p1 == "con")
     return !host::LineEndAfter(1) && p2 != "que" && p2 != "cual" &&
-           (host::LineEndAfter(2) || host::LCase(zungen::PalabraEnLista(3)) != "que");
+           (host::LineEndAfter(2) || !host::LowersTo(zungen::PalabraEnLista(3), "que"));
   // where one goes, a place or a person, named after a (iré el sábado a
   // Valencia: aniré dissabte a València), not what the day goes to
   // (dedicaré el sábado a estudiar)
@@ -465,8 +465,8 @@ static_assert(std::ranges::is_sorted(kPartsOfTheDay));
 // por la tarde; 0 for none.
 long PartOfTheDayAfter() {
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return 0;
-  if (host::LCase(zungen::PalabraEnLista(1)) != "por" || host::LCase(zungen::PalabraEnLista(2)) != "la") return 0;
-  return host::InList(host::LCase(zungen::PalabraEnLista(3)), kPartsOfTheDay) ? 3 : 0;
+  if (!host::LowersTo(zungen::PalabraEnLista(1), "por") || !host::LowersTo(zungen::PalabraEnLista(2), "la")) return 0;
+  return host::InListLowered(zungen::PalabraEnLista(3), kPartsOfTheDay) ? 3 : 0;
 }
 
 // The forms of haber without a subject, which a day before them dates
@@ -622,7 +622,7 @@ bool SpendsTheDay() {
   zungen::ByRef reading;
   reading.a({"", 0, 0, 0, ""});
   if (TrEsVbVal(zungl.paldic(-2), reading) != SI) return false;
-  return host::InList(host::LCase(reading.Unpack<5>()[4].TextOr()), kVerbsSpendingTheDay);
+  return host::InListLowered(reading.Unpack<5>()[4].TextOr(), kVerbsSpendingTheDay);
 }
 
 // The Catalan word before "del" and a weekday bounds a time: abans, després
@@ -659,7 +659,7 @@ bool TrReLunesEtc() {
   // al viernes: de dilluns a divendres), as it does in Spanish (de lunes a
   // viernes).
   if (zungl.paldic(-1) == "al" && !host::LineEndAfter(-2) && !host::LineEndAfter(-3) &&
-      host::InList(host::LCase(zungen::Palabra(-2)), kCatalanWeekdays)) {
+      host::InListLowered(zungen::Palabra(-2), kCatalanWeekdays)) {
     if (!host::EqualIgnoringCase(zungen::Palabra(-3), "del")) return NO;
     StepAndWrite(-3, "de");
     StepAndWrite(2, "a");

@@ -265,7 +265,8 @@ bool TrReVd() {
 }
 
 bool UnitedStatesAt(long k) {
-  return host::LCase(zungen::Palabra(k)) == "ee" && zungen::Palabra(k + 1) == "." && host::LCase(zungen::Palabra(k + 2)) == "uu" &&
+  return host::LowersTo(zungen::Palabra(k), "ee") && zungen::Palabra(k + 1) == "." &&
+         host::LowersTo(zungen::Palabra(k + 2), "uu") &&
          zungen::Palabra(k + 3) == ".";
 }
 

@@ -141,7 +141,7 @@ std::string SerDeAplicacion(std::string_view persona) {
 bool TrReCaer(std::string_view persona, std::string_view pro) {
   static_cast<void>(pro);
   zungl.sustfrcorr.clear();
-  if (zungl.paldic(1) != "en" || zungl.paldic(2) != "la" || host::LCase(zungen::Palabra(3)) != "cuenta") return NO;
+  if (zungl.paldic(1) != "en" || zungl.paldic(2) != "la" || !host::LowersTo(zungen::Palabra(3), "cuenta")) return NO;
   const std::string after = host::LCase(zungen::PalabraEnLista(4));
   const bool de = after == "de" || after == "del";  // the complement is written: m'adono de
   std::string text;

@@ -159,7 +159,7 @@ bool SaysWhere(std::string_view persona, std::string_view pro) {
 // casa? —Sí, estoy: —Sí, hi sóc).
 bool NotThere(std::string_view persona, std::string_view pro) {
   if (!EstarOfItsOwn(persona, pro) || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
-  if (host::LCase(zungen::PalabraOri(-1)) != "no" || !std::ranges::binary_search(kClauseEnd, zungl.paltext(1)))
+  if (!host::LowersTo(zungen::PalabraOri(-1), "no") || !std::ranges::binary_search(kClauseEnd, zungl.paltext(1)))
     return false;
   // Points of suspension stand for words left out (no están ... a valores).
   return zungl.paltext(1) != "." || zungl.paltext(2) != ".";

@@ -33,7 +33,7 @@ bool TrReDeber(std::string_view persona) {
   // debe tener que ver con -> deu tenir a veure amb: a relation is guessed,
   // not owed; tener's own rule makes the rest of the idiom.
   // The dictionary forms reach two words on: the last two are read as written.
-  if (zungl.paldic(1) == "tener" && zungl.paldic(2) == "que" && host::LCase(zungen::PalabraEnLista(3)) == "ver" &&
+  if (zungl.paldic(1) == "tener" && zungl.paldic(2) == "que" && host::LowersTo(zungen::PalabraEnLista(3), "ver") &&
       host::EqualIgnoringCase(zungen::PalabraEnLista(4), "con")) {
     const std::string form = TrDamePersVb("deure", persona);
     if (form.empty()) return NO;

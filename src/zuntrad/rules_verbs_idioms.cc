@@ -440,7 +440,7 @@ bool AsksFor(std::string word) {
 // one line, and no name follows, which may be the one who calls.
 bool AskedToCall(std::string_view persona) {
   if (!persona.starts_with("PRS") && !persona.starts_with("PIS")) return false;
-  if (host::LineEndAfter(-2) || host::LineEndAfter(-3) || host::LCase(zungen::PalabraOri(-2)) != "que" || NameAfter())
+  if (host::LineEndAfter(-2) || host::LineEndAfter(-3) || !host::LowersTo(zungen::PalabraOri(-2), "que") || NameAfter())
     return false;
   const std::string verb = host::LCase(zungen::PalabraOri(-3));
   if (AsksFor(verb)) return true;
@@ -457,8 +457,8 @@ static_assert(std::ranges::is_sorted(kPartsOfACallsDay));
 bool PartOfTheDayOfTheCall(long skip) {
   for (long k = skip; k <= skip + 2; ++k)
     if (host::LineEndAfter(k)) return false;
-  return host::LCase(zungen::PalabraEnLista(1 + skip)) == "por" &&
-         host::LCase(zungen::PalabraEnLista(2 + skip)) == "la" &&
+  return host::LowersTo(zungen::PalabraEnLista(1 + skip), "por") &&
+         host::LowersTo(zungen::PalabraEnLista(2 + skip), "la") &&
          InWords(host::LCase(zungen::PalabraEnLista(3 + skip)), kPartsOfACallsDay);
 }
 
@@ -484,7 +484,7 @@ bool CallsByTelephone(std::string_view persona, std::string_view pro) {
   }
   if (CallerDigit(persona) == PronounPerson(pronoun)) return false;
   // llamar de todo calls someone names (me llamó de todo: em va dir de tot).
-  if (after == "de" && !host::LineEndAfter(1) && host::LCase(zungen::PalabraEnLista(2)) == "todo") return false;
+  if (after == "de" && !host::LineEndAfter(1) && host::LowersTo(zungen::PalabraEnLista(2), "todo")) return false;
   if (pro.empty() && AskedToCall(persona)) return true;
   return after.empty() || after == "!" || InWords(after, kWhenCalled) || InWords(after, kWhenCalledBefore) ||
          InWords(after, kCallersAfter) || TimeOfTheCall(skip) || NoticeOfTheCall(skip) || PartOfTheDayOfTheCall(skip);
@@ -876,7 +876,7 @@ constexpr std::string_view kAskingStems[] = {"pregunt", "pregúnt"};
 // The words after the cursor are y and a form of preguntar: the call is
 // made to ask something (llámalo y pregúntaselo: truca-li i pregunta-li-ho).
 bool CalledToAsk() {
-  if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LCase(zungen::PalabraEnLista(1)) != "y") return false;
+  if (host::LineEndAfter(0) || host::LineEndAfter(1) || !host::LowersTo(zungen::PalabraEnLista(1), "y")) return false;
   const std::string verb = host::LCase(zungen::PalabraEnLista(2));
   return std::ranges::any_of(kAskingStems, [&](std::string_view stem) { return verb.starts_with(stem); });
 }

@@ -156,7 +156,7 @@ bool TrReRogar(std::string_view persona, std::string_view pro) {
   if (!pro.empty() || host::LineEndAfter(0)) return NO;
   long at = 1;
   while (at <= kPronounsBeforeTheAsked && !host::LineEndAfter(at) &&
-         host::InList(host::LCase(zungen::PalabraEnLista(at)), kSpanishWeakPronouns))
+         host::InListLowered(zungen::PalabraEnLista(at), kSpanishWeakPronouns))
     ++at;
   if (host::LineEndAfter(at - 1) || !SubjunctiveAt(at)) return NO;
   const std::string form = TrDamePersVb("pregar", persona);

@@ -661,7 +661,8 @@ static_assert(std::ranges::is_sorted(kAdjectivesOfATime));
 // an adjective or an adverb of degree follows it and no adjective of a time;
 // nullopt otherwise.
 std::optional<long> BareComplementOfAPhrase(long pos) {
-  if (host::LCase(zungen::Palabra(pos)) != "de" || host::LCase(zungen::PalabraOri(pos)) != "de") return std::nullopt;
+  if (!host::LowersTo(zungen::Palabra(pos), "de") || !host::LowersTo(zungen::PalabraOri(pos), "de"))
+    return std::nullopt;
   const std::string noun = host::LCase(zungen::PalabraOri(pos + 1));
   if (noun.empty() || zuntrad::TrEsArtDet(noun) || host::InList(noun, zuntrad::kSpanishIndefiniteArticles))
     return std::nullopt;
@@ -1182,7 +1183,7 @@ class NounPhrase {
     long at = pos - 1;
     if (NounOfTime(head_) || host::LineEndAfter(at) || !FormHeldAs(Cut(pos), kArticleOrDeterminer)) return;
     const bool complement = !host::LineEndAfter(at - 1) && !host::LineEndAfter(at - 2) &&
-                            host::InList(host::LCase(zungen::PalabraEnLista(at - 1)), kContractionsOfA) && [&] {
+                            host::InListLowered(zungen::PalabraEnLista(at - 1), kContractionsOfA) && [&] {
                               const int part = zuntrad::TrPartVal(Cut(at), 0).part & 255;
                               return part == host::PART_SUBS || part == host::PART_SUBSADJ;
                             }();
@@ -1357,7 +1358,7 @@ class NounPhrase {
   bool HeldAfterAVessel(long pos) const {
     if (pos <= head_) return false;
     const std::string head = host::LCase(zungen::PalabraEnLista(head_));
-    if (!head.starts_with("d'") && host::LCase(zungen::Palabra(head_ - 1)) != "de") return false;
+    if (!head.starts_with("d'") && !host::LowersTo(zungen::Palabra(head_ - 1), "de")) return false;
     for (long between = head_ + 1; between < pos; ++between)
       if (!host::InList(Cut(between), kDegreeAdverbs)) return false;
     if (host::InListLowered(zungen::PalabraOri(head_), kMaterialNouns)) return false;

@@ -135,7 +135,7 @@ Frame Classify() {
   // una mica, a little, grades the adjective as an adverb would (és una mica
   // estrany, not estranya of the noun mica): it fills the frame's place -1,
   // and the words before una take the places -2 to -4.
-  const bool a_little = host::LCase(zungl.paldic(-1)) == "mica" && host::LCase(zungl.paldic(-2)) == "una";
+  const bool a_little = host::LCase(zungl.paldic(-1)) == "mica" && host::LowersTo(zungl.paldic(-2), "una");
   Frame f;
   f.shift = a_little ? 1 : 0;
   const auto text = [&f](long pos) { return f.Text(pos); };
@@ -767,7 +767,7 @@ static_assert(std::ranges::is_sorted(kQuantityNouns));
 // The noun `subject` places from the cursor follows de with no article or
 // determiner between (de ceràmica, d'or).
 bool BareComplement(long subject) {
-  return host::LCase(zungen::Palabra(subject - 1)) == "de" || host::LCase(zungen::Palabra(subject)).starts_with("d'");
+  return host::LowersTo(zungen::Palabra(subject - 1), "de") || host::LCase(zungen::Palabra(subject)).starts_with("d'");
 }
 
 // The noun `at` places from the cursor has an inflection of its own, which

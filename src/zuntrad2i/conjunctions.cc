@@ -187,7 +187,7 @@ void Tr2iQuePregunta() {
   long k = 1;
   while (k <= kMostBeforeTheVerb && host::InListLowered(zungen::PalabraEnLista(-k), kBeforeTheVerb)) ++k;
   // que written so in the Catalan: què is qué, which asks.
-  if (host::LCase(zungen::PalabraEnLista(-k)) != "que" || host::LCase(zungen::PalabraOri(-k)) != "que") return;
+  if (!host::LowersTo(zungen::PalabraEnLista(-k), "que") || !host::LowersTo(zungen::PalabraOri(-k), "que")) return;
   if (!OpensQuestionAt(-k) || !zuntradi::QuestionAhead()) return;
   const int pattern = host::CasePattern(zungen::Palabra(-k));
   zungen::DamePalabra(-k);
@@ -210,7 +210,7 @@ void Tr2iAntesQue() {
   if (FiniteVerbAhead(subjunctive) && (subjunctive || !AfterVerbOfSaying())) {
     // The no after abans que denies nothing (abans que no sigui tard:
     // antes de que sea tarde): Spanish goes without it.
-    if (host::LCase(zungen::PalabraEnLista(-2)) == kBefore && host::LCase(zungen::PalabraEnLista(1)) == "no" &&
+    if (host::LCase(zungen::PalabraEnLista(-2)) == kBefore && host::LowersTo(zungen::PalabraEnLista(1), "no") &&
         !host::LineEndAfter(0)) {
       zungen::DamePalabra(1);
       zungen::ModificaPalabra("", host::MODO_BORRAR);

@@ -115,7 +115,7 @@ bool CompoundTenseAfterHay(const std::string& catalan) {
   const bool pronoun_before =
       std::ranges::binary_search(zuntrad::kSpanishWeakPronouns, std::string_view(host::LCase(zungl.paldic(-2))));
   if (pronoun_before && zuntradi::InvariableParticiple(catalan)) return true;
-  if (host::InList(host::LCase(zungen::PalabraOri(1)), kIndefinitePeople) && zuntradi::InvariableParticiple(catalan))
+  if (host::InListLowered(zungen::PalabraOri(1), kIndefinitePeople) && zuntradi::InvariableParticiple(catalan))
     return true;
   if (!zuntradi::CompoundTenseParticiple(catalan)) return false;
   if (SubjectBeforeHay()) return true;

@@ -119,7 +119,7 @@ bool DatesItsSentence() {
   if (!host::LineEndAfter(-2) && !zungl.paltext(-2).empty() && !host::InList(zungl.paltext(-2), kSentenceEnds))
     return false;
   if (host::LineEndAfter(0) || host::LineEndAfter(1) || host::LineEndAfter(2)) return false;
-  if (host::LCase(zungen::PalabraEnLista(1)) != "de") return false;
+  if (!host::LowersTo(zungen::PalabraEnLista(1), "de")) return false;
   const std::string_view year = zungen::PalabraEnLista(2);
   if (year.size() != 4 || !std::ranges::all_of(year, [](char c) { return c >= '0' && c <= '9'; })) return false;
   // A comma may set the date off (el gener de 2020, vam anar).
@@ -127,12 +127,12 @@ bool DatesItsSentence() {
   if (zungen::PalabraEnLista(k) == "," && !host::LineEndAfter(k)) ++k;
   // haver-hi has no subject either (el febrer de 2020 hi havia neu: en
   // febrero de 2020 había nieve).
-  if (host::LCase(zungen::PalabraEnLista(k)) == "hi" && !host::LineEndAfter(k)) {
+  if (host::LowersTo(zungen::PalabraEnLista(k), "hi") && !host::LineEndAfter(k)) {
     const std::string next = host::LCase(zungen::PalabraEnLista(k + 1));
     if (zuntradi::CatalanVerb(next).infinitive == "haver") return true;
     const auto past = std::ranges::lower_bound(kPastAuxiliaries, std::string_view(next), {}, &PastAuxiliary::form);
     return past != std::end(kPastAuxiliaries) && past->form == next && past->person == '3' &&
-           !host::LineEndAfter(k + 1) && host::LCase(zungen::PalabraEnLista(k + 2)) == "haver";
+           !host::LineEndAfter(k + 1) && host::LowersTo(zungen::PalabraEnLista(k + 2), "haver");
   }
   const std::string word = host::LCase(zungen::PalabraEnLista(k));
   char person = 0;

@@ -303,7 +303,7 @@ bool ObligationQue(long k) {
 // person takes the a (trobo a faltar la meva mare: echo de menos a mi
 // madre).
 bool MissesSomeone(long k) {
-  if (host::LCase(zungen::Palabra(-k)) != "menos" || host::LCase(zungen::Palabra(-k - 1)) != "de") return false;
+  if (!host::LowersTo(zungen::Palabra(-k), "menos") || !host::LowersTo(zungen::Palabra(-k - 1), "de")) return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   return zuntrad::TrEsVbVal(host::LCase(zungen::Palabra(-k - 2)), cell) && cell.Unpack<5>()[4].TextOr() == "echar";
@@ -353,7 +353,8 @@ bool ObjectPronounBefore(long k) {
 // the name of the noun phrase after them, its subject (com es diu la teva
 // mare?: ¿cómo se llama tu madre?), no person called.
 bool AsksTheName(long k) {
-  if (host::LCase(zungen::Palabra(-k - 1)) != "se" || host::LCase(zungen::Palabra(-k - 2)) != "c\xF3mo") return false;
+  if (!host::LowersTo(zungen::Palabra(-k - 1), "se") || !host::LowersTo(zungen::Palabra(-k - 2), "c\xF3mo"))
+    return false;
   zungen::ByRef cell;
   cell.a({"", 0, 0, 0, ""});
   return zuntrad::TrEsVbVal(host::LCase(zungen::PalabraEnLista(-k)), cell) && cell.Unpack<5>()[4].TextOr() == "llamar";
@@ -740,7 +741,8 @@ void InsertABeforeEverybody() {
 
 void InsertA(bool noun_translated) {
   if (host::InList(zungl.paldic(0), kPrepositionA)) return;
-  if (zungl.paldic(0) == "mundo" && host::LCase(zungl.paltext(-1)) == "el" && host::LCase(zungl.paltext(-2)) == "todo") {
+  if (zungl.paldic(0) == "mundo" && host::LowersTo(zungl.paltext(-1), "el") &&
+      host::LowersTo(zungl.paltext(-2), "todo")) {
     InsertABeforeEverybody();
     return;
   }

@@ -881,7 +881,7 @@ bool TriRePalDu4(std::string_view alt1, std::string_view alt2) {
   // An adverb of degree grades the adjective (un fil molt fi: muy fino),
   // and so does un poco (és una mica vaga: es un poco vaga).
   if (In(kDegree, zungl.paldic(-1))) return Write(alt1);
-  if (host::LCase(zungl.paldic(-1)) == "poco" && host::LCase(zungl.paldic(-2)) == "un") return Write(alt1);
+  if (host::LowersTo(zungl.paldic(-1), "poco") && host::LowersTo(zungl.paldic(-2), "un")) return Write(alt1);
   // A noun of another gender or number is no noun of its (vam cuinar
   // galetes plegats: cocinamos galletas juntos).
   return Write(Masked(ClassBefore(), host::PART_SUBS) && !NounBeforeDisagrees() ? alt1 : alt2);

@@ -290,9 +290,9 @@ bool StepInicio() {
 // es): no set phrase opens there.
 bool FeastSpeltAsPastIsTheVerb() {
   if (!host::EqualIgnoringCase(zungl.paldic(0), "la") || host::LineEndAfter(0)) return false;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), zuncorr::kFestivalNouns)) return false;
+  if (!host::InListLowered(zungen::PalabraEnLista(1), zuncorr::kFestivalNouns)) return false;
   const std::string before = zungen::PalabraOri(-1);
-  if (!host::InList(host::LCase(before), kBeforeAPronoun) && !CapitalisedFirstName(before) &&
+  if (!host::InListLowered(before, kBeforeAPronoun) && !CapitalisedFirstName(before) &&
       !NounPhraseSubjectEndsAt(-1))
     return false;
   if (host::LineEndAfter(1)) return true;
@@ -311,7 +311,7 @@ static_assert(std::ranges::is_sorted(kBeforeClaroGranted));
 // the set phrase of claro, which grants what was asked where the sentence or
 // a clause opens with it (És clar.; Sí, és clar.), opens no phrase there.
 bool ClearIsTheSubjectsState() {
-  if (host::LCase(zungen::PalabraOri(0)) != "és" || host::LCase(zungen::PalabraOri(1)) != "clar") return false;
+  if (!host::LowersTo(zungen::PalabraOri(0), "és") || !host::LowersTo(zungen::PalabraOri(1), "clar")) return false;
   if (host::LineEndAfter(-1)) return false;
   const std::string before = host::LCase(zungen::PalabraOri(-1));
   if (before.empty() || !host::IsLetter(before.back())) return false;

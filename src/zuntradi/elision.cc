@@ -178,7 +178,7 @@ bool FeminineAntecedent(bool of_a_person) {
     // The masculine object pronoun of a clause before stands for what this
     // one speaks of too, nearer than the subject before it (el català, la
     // Maria el parla però no l'escriu: lo habla, pero no lo escribe).
-    if (word == "lo" && Finite(host::LCase(zungen::Palabra(1 - n))) && host::LCase(zungen::PalabraOri(-n)) == "el") {
+    if (word == "lo" && Finite(host::LCase(zungen::Palabra(1 - n))) && host::LowersTo(zungen::PalabraOri(-n), "el")) {
       nearest = Antecedent::kOther;
       continue;
     }

@@ -514,7 +514,7 @@ bool PassedTheTimeThere() {
   for (long k = 1; k <= kHowItWentReach; ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(-k));
     if (host::InList(word, kHowItWent)) continue;
-    return k > 1 && SpanishVerb(word).infinitive == kPasar && host::LCase(zungen::PalabraEnLista(-k - 1)) == "lo";
+    return k > 1 && SpanishVerb(word).infinitive == kPasar && host::LowersTo(zungen::PalabraEnLista(-k - 1), "lo");
   }
   return false;
 }
@@ -788,7 +788,7 @@ bool FramesTheSentence(bool by_haver = false) {
   for (long k = 1; k <= kClauseReach; ++k) {
     const std::string word = zungen::Palabra(k);
     if (std::ranges::find(kFrameEnds, std::string_view(word)) != std::end(kFrameEnds)) return !by_haver;
-    if (host::LCase(word) == "hi" && HaverAt(k + 1) &&
+    if (host::LowersTo(word, "hi") && HaverAt(k + 1) &&
         !host::InListLowered(zungen::PalabraEnLista(k - 1), kOpenSubordinates))
       return true;
     if (word.empty() || host::LineEndAfter(k) || zungen::InStr(kClauseMarks, word) > 0) return false;
@@ -1349,10 +1349,10 @@ constexpr std::string_view kAskingNouns[] = {"idea"};
 static_assert(std::ranges::is_sorted(kAskingNouns));
 }  // namespace
 
-bool AskingNounAt(long k) { return host::InList(host::LCase(zungen::PalabraEnLista(k)), kAskingNouns); }
+bool AskingNounAt(long k) { return host::InListLowered(zungen::PalabraEnLista(k), kAskingNouns); }
 
 bool SpanishConjunctionAt(long k) {
-  return host::InList(host::LCase(zungen::PalabraEnLista(k)), zuntrad::kSpanishCoordinatingConjunctions);
+  return host::InListLowered(zungen::PalabraEnLista(k), zuntrad::kSpanishCoordinatingConjunctions);
 }
 
 bool NounPhraseSubjectEndsAt(long k) {

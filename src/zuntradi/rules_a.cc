@@ -816,7 +816,7 @@ bool NounOfAThingAt(long k) {
 // possessive or not.
 bool SupportedThingAhead() {
   long k = 1;
-  if (host::LCase(zungl.paldic(0)) == "a") {
+  if (host::LowersTo(zungl.paldic(0), "a")) {
     // An article elided onto the noun (a l'oposició) goes with the noun.
     std::string next = host::LCase(zungen::PalabraEnLista(1));
     if (next.starts_with("l'")) return NounOfAThingAt(1);

@@ -294,9 +294,9 @@ bool PartitiveDroppedBefore(long k) {
 // petit: comía de pequeño), as an age of life does, and de nou is again.
 bool PluralAdjectiveForTheNounLeftOut() {
   const long adjective =
-      !host::LineEndAfter(1) && host::InList(host::LCase(zungen::PalabraOri(1)), kDegreeBeforeAdjective) ? 2 : 1;
+      !host::LineEndAfter(1) && host::InListLowered(zungen::PalabraOri(1), kDegreeBeforeAdjective) ? 2 : 1;
   if (!PluralAdjectiveAt(adjective) && !GradedSingularAdjectiveAt(adjective)) return false;
-  if (host::InList(host::LCase(zungen::PalabraOri(adjective)), kAgesOfLife)) return false;
+  if (host::InListLowered(zungen::PalabraOri(adjective), kAgesOfLife)) return false;
   // What follows ends the clause or opens a complement of the verb (de
   // noves abans de l'estiu), of a preposition or an adverb, but for the de
   // of a complement of the adjective.
@@ -312,7 +312,7 @@ bool PluralAdjectiveForTheNounLeftOut() {
   // already gone (de blancs i de negres; de vermells, de blaus i de verds):
   // the verb stands before the first.
   long verb = -1;
-  for (long n = 0; n < kPartitiveReach && host::InList(host::LCase(zungen::PalabraOri(verb)), kAdjectiveJoins) &&
+  for (long n = 0; n < kPartitiveReach && host::InListLowered(zungen::PalabraOri(verb), kAdjectiveJoins) &&
                    PluralAdjectiveAt(verb - 1);
        ++n)
     verb -= 2;
@@ -337,7 +337,8 @@ bool AnswersTheFirstSide() {
   for (long k = -2; k > -kFarthestFirstSide; --k) {
     const std::string word = host::LCase(zungen::Palabra(k));
     if (word.empty() || word == "." || word == "!" || word == "?") return false;
-    if (word == "parte" && host::LCase(zungen::Palabra(k - 1)) == "una" && host::LCase(zungen::Palabra(k - 2)) == "por")
+    if (word == "parte" && host::LowersTo(zungen::Palabra(k - 1), "una") &&
+        host::LowersTo(zungen::Palabra(k - 2), "por"))
       return true;
   }
   return false;
@@ -411,7 +412,7 @@ bool TakesDeIn(std::string_view spanish) {
   }
   // des d'1: before a figure the elided "de" and its apostrophe are words
   // of their own, which go.
-  if (host::LCase(zungen::Palabra(1)) == "d" && zungen::Palabra(2) == "'" && host::IsNumeric(zungen::Palabra(3))) {
+  if (host::LowersTo(zungen::Palabra(1), "d") && zungen::Palabra(2) == "'" && host::IsNumeric(zungen::Palabra(3))) {
     const int tipoletra = zungl.infcomplact.tipoletra;
     zungen::DamePalabra(1);
     zungen::ModificaPalabra("", host::MODO_BORRAR);  // the d; the apostrophe is now current

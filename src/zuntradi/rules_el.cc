@@ -350,7 +350,7 @@ bool NeuterAdjective() {
   }
   // estar per says what is still to come (el millor està per arribar: lo
   // mejor está por llegar); estar alone may say how a person is.
-  if (IsEstar(after) && !host::LineEndAfter(at + 1) && host::LCase(zungen::PalabraEnLista(at + 2)) == "per")
+  if (IsEstar(after) && !host::LineEndAfter(at + 1) && host::LowersTo(zungen::PalabraEnLista(at + 2), "per"))
     return true;
   if (IsSer(after) || after == "que") return true;
   if (!after.empty() && HappeningAt(at + 1)) return true;
@@ -399,7 +399,7 @@ constexpr long kOrdinalsClauseReach = 5;
 
 bool NeuterOrdinalBefore(std::string_view ordinal, long que_at) {
   if (!host::InListLowered(ordinal, kNeuterOrdinals) || host::LineEndAfter(que_at - 1)) return false;
-  if (host::LCase(zungen::PalabraEnLista(que_at)) != "que") return false;
+  if (!host::LowersTo(zungen::PalabraEnLista(que_at), "que")) return false;
   for (long k = que_at + 1; k <= que_at + kOrdinalsClauseReach && !host::LineEndAfter(k - 1); ++k) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (IsStop(word) || host::InList(word, kDirectObjectPronouns) || word.starts_with(kElidedObject)) return false;

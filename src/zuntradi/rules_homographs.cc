@@ -3055,7 +3055,7 @@ static_assert(std::ranges::is_sorted(kPartsOfTheDay));
 bool PartOfTheDayAfter() {
   const std::string next = host::LCase(zungl.paldic(1));
   if (next == "del") return In(kPartsOfTheDay, host::LCase(zungl.paldic(2)));
-  return next == "de" && host::LCase(zungl.paldic(2)) == "la" && In(kPartsOfTheDay, host::LCase(zungen::Palabra(3)));
+  return next == "de" && host::LowersTo(zungl.paldic(2), "la") && In(kPartsOfTheDay, host::LCase(zungen::Palabra(3)));
 }
 
 // The hour una `k` places after the cursor, no article before it, closes a
@@ -3130,7 +3130,7 @@ bool TriReNumeral() {
   // Joined by i to a number, it is one too: the minutes past an hour (a les
   // vuit i deu: a las ocho y diez; la una i deu: la una y diez) or a sum
   // (quinze i deu: quince y diez).
-  const bool one_oclock = host::LCase(zungl.paldic(-2)) == "una" && host::LCase(zungen::Palabra(-3)) == "la";
+  const bool one_oclock = host::LCase(zungl.paldic(-2)) == "una" && host::LowersTo(zungen::Palabra(-3), "la");
   const bool joined_to_number = before == "y" && (counts(-2) || one_oclock);
   // Counted up to (compta fins a deu: cuenta hasta diez), but before a noun
   // (fins a nou avís: hasta nuevo aviso).
@@ -3144,7 +3144,7 @@ bool TriReNumeral() {
   const bool after_preposition =
       host::EqualIgnoringCase(zungl.paldic(0), "deu") && Low(zuntrad::TrPartVal(before, 0).part) == host::PART_PREP;
   // A share of a hundred (un deu per cent: un diez por ciento; el nou %).
-  const bool percent = (host::LCase(zungl.paldic(1)) == "per" && host::LCase(zungl.paldic(2)) == "cent") ||
+  const bool percent = (host::LowersTo(zungl.paldic(1), "per") && host::LowersTo(zungl.paldic(2), "cent")) ||
                        zungl.paltext(1) == "%";
   // Right after a verb, deu cannot be a verb itself, nor set other than
   // the thirst of tener and pasar, so they count what the verb is about

@@ -293,7 +293,7 @@ bool AimedClauseBefore(char person) {
     names_person = names_person || NamesPerson(source, person);
     // The time given is a new one, after un (el termini s'ha allargat
     // perquè molesten tells a cause).
-    time_given = time_given || (host::InList(source, kTimesGiven) && host::LCase(zungen::PalabraOri(-k - 1)) == "un");
+    time_given = time_given || (host::InList(source, kTimesGiven) && host::LowersTo(zungen::PalabraOri(-k - 1), "un"));
     source.erase(std::min(source.find('-'), source.size()));
     if (infinitive.empty()) infinitive = CatalanVerb(source).infinitive;
   }
@@ -776,7 +776,7 @@ constexpr std::string_view kComes = "ve";
 // (han convocat una vaga per dilluns vinent i demanen: para el próximo
 // lunes; per dimarts que ve).
 bool BeforeADayDue() {
-  if (host::LineEndAfter(0) || !host::InList(host::LCase(zungl.paldic(1)), zuntrad::kCatalanWeekdays)) return false;
+  if (host::LineEndAfter(0) || !host::InListLowered(zungl.paldic(1), zuntrad::kCatalanWeekdays)) return false;
   if (!host::LineEndAfter(1) && host::EqualIgnoringCase(zungen::Palabra(2), kNextOne)) return true;
   if (!host::LineEndAfter(1) && !host::LineEndAfter(2) && host::EqualIgnoringCase(zungen::Palabra(2), kThat) &&
       host::EqualIgnoringCase(zungen::Palabra(3), kComes))

@@ -531,7 +531,7 @@ bool OnTheWay() {
 
 bool TriReBanda() {
   // The words before are Spanish already: de una, the elided d' written out.
-  if (host::LCase(zungen::Palabra(-1)) != "una" || host::LCase(zungen::Palabra(-2)) != "de") return TriRePalDu();
+  if (!host::LowersTo(zungen::Palabra(-1), "una") || !host::LowersTo(zungen::Palabra(-2), "de")) return TriRePalDu();
   const std::string before = zungen::Palabra(-3);
   if (!OpensSentenceAt(-2) && before != "," && before != ";") return TriRePalDu();
   if (OpensDe(host::LCase(zungl.paltext(1)))) return TriRePalDu();
@@ -551,7 +551,7 @@ bool TriReCami() {
     return SI;
   }
   if (!OnTheLine(PathWordAt) && (OnTheLine(StoryVerbAt) || OnTheLine(PresentVerbAt))) {
-    WriteInCase(host::LCase(zungl.paldic(0)) == "camins" ? "caminos" : "camino", zungl.infcomplact.tipoletra);
+    WriteInCase(host::LowersTo(zungl.paldic(0), "camins") ? "caminos" : "camino", zungl.infcomplact.tipoletra);
     return SI;
   }
   return SenseOnTheLine(PathWordAt, WayWordAt, "camins", "camino", "caminos");
@@ -1457,7 +1457,7 @@ bool IsFigure(std::string_view word) {
 bool TriReAqui() {
   // The elided de is a word of its own before the cursor, whose source is
   // the whole written d'aquí.
-  if (host::LCase(zungl.paldic(-1)) != "de" || !host::LCase(zungen::PalabraOri(0)).starts_with("d'")) return NO;
+  if (!host::LowersTo(zungl.paldic(-1), "de") || !host::LCase(zungen::PalabraOri(0)).starts_with("d'")) return NO;
   if (!host::EqualIgnoringCase(zungen::PalabraEnLista(1), "a") || host::LineEndAfter(0)) return NO;
   // The words after a count the time up to its word; any other word, a
   // place (d'aquí a Girona), says where.
@@ -1547,7 +1547,7 @@ bool TriReEndema() {
   // noun's record keeps (l'endemà, the Balearic s'endemà); the article
   // before it is Spanish.
   const std::string source = host::LCase(zungen::PalabraOri(0));
-  if ((!source.starts_with("l'") && !source.starts_with("s'")) || host::LCase(zungl.paldic(-1)) != "el") return NO;
+  if ((!source.starts_with("l'") && !source.starts_with("s'")) || !host::LowersTo(zungl.paldic(-1), "el")) return NO;
   const std::string before = host::LCase(zungen::PalabraEnLista(-2));
   if (!before.empty() && !host::InList(before, zuntrad::kClauseEnds) && !host::InList(before, kJoiningClauses) &&
       !host::LineEndAfter(-2) && !SpanishVerbAndPronouns(before).verb.verb)

@@ -286,7 +286,8 @@ bool BeforePlaceAdverb() {
   // és a prop: está cerca; és molt a prop: está muy cerca; és més a prop:
   // está más cerca; les claus són a sobre de la taula: están encima).
   const long a = InList(next, kDegreeWords) || next == kMore ? 2 : 1;
-  if (host::LCase(zungen::Palabra(a)) == "a" && host::InListLowered(zungen::Palabra(a + 1), kPlacesAfterA)) return true;
+  if (host::LowersTo(zungen::Palabra(a), "a") && host::InListLowered(zungen::Palabra(a + 1), kPlacesAfterA))
+    return true;
   if (host::EqualIgnoringCase(zungen::Palabra(1), "a") && host::LCase(zungen::Palabra(2)) == kNextTo &&
       OpensDe(host::LCase(zungen::Palabra(3))))
     return true;

@@ -2358,7 +2358,7 @@ bool ASumAhead() {
   const std::string figure(zungen::PalabraEnLista(2));
   if (!figure.empty() && std::isdigit(static_cast<unsigned char>(figure.front()))) return true;
   // So does a numeral spelt as another word (a deu euros).
-  return (CatalanWordAt(2).part & 255) == host::PART_DET || host::InList(host::LCase(figure), kNumeralsSpeltOtherwise);
+  return (CatalanWordAt(2).part & 255) == host::PART_DET || host::InListLowered(figure, kNumeralsSpeltOtherwise);
 }
 
 // How many Catalan words back from the verb the amount is sought, past the
@@ -2461,7 +2461,7 @@ long StandingAt(long k) {
 
 // "a terra" `k` places ahead.
 bool ToTheGroundAt(long k) {
-  return !host::LineEndAfter(k - 1) && !host::LineEndAfter(k) && host::LCase(zungen::PalabraEnLista(k)) == "a" &&
+  return !host::LineEndAfter(k - 1) && !host::LineEndAfter(k) && host::LowersTo(zungen::PalabraEnLista(k), "a") &&
          host::EqualIgnoringCase(zungen::PalabraEnLista(k + 1), "terra");
 }
 
@@ -2627,7 +2627,8 @@ bool PersonOpensTheClause() {
 bool Birthday(std::string_view persona) {
   long years = 1;
   if (AllFigures(zungen::Palabra(1))) years = 2;
-  if (host::LCase(zungen::Palabra(years)) != "anys" || host::LCase(zungen::Palabra(years + 1)) == "que") return false;
+  if (!host::LowersTo(zungen::Palabra(years), "anys") || host::LowersTo(zungen::Palabra(years + 1), "que"))
+    return false;
   if (!PersonOpensTheClause()) return false;
   const std::string cumplir = TriDamePersVb("cumplir", TriPersonaMeta(persona));
   if (cumplir.empty()) return false;

@@ -350,7 +350,7 @@ static_assert(std::ranges::is_sorted(kAskedBack));
 // followed by "y" and a subject pronoun alone: the question asked back,
 // which opens after the comma.
 bool AsksBackAfter(long k) {
-  return k == -3 && host::LCase(zungen::Palabra(k + 1)) == "y" && In(kAskedBack, host::LCase(zungen::Palabra(k + 2)));
+  return k == -3 && host::LowersTo(zungen::Palabra(k + 1), "y") && In(kAskedBack, host::LCase(zungen::Palabra(k + 2)));
 }
 
 // A question or exclamation that is its whole sentence takes the opening

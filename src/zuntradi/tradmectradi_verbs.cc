@@ -291,7 +291,7 @@ char OpeningSubjectPerson(long k) {
   char person = SubjectPronounPerson(spanish);
   long verb = k + 1;
   if (person == 0 && (CapitalisedFirstName(zungen::PalabraOri(k)) ||
-                      host::InList(host::LCase(zungen::PalabraOri(k)), kIndefiniteSubjects))) {
+                      host::InListLowered(zungen::PalabraOri(k), kIndefiniteSubjects))) {
     person = '3';
   } else if (person == 0 && NounPhraseSubjectEndsAt(k + 1)) {
     person = '3';
@@ -367,7 +367,7 @@ char SubjectPersonOfTheJoinedClause() {
     if (!Worded(w)) return 0;
     // A conjunction or a que opens another clause; a subject pronoun there
     // is the nearest clause's subject (Va dir que jo obrí la porta i eixí).
-    if (SpanishConjunctionAt(n) || host::LCase(w) == "que") return 0;
+    if (SpanishConjunctionAt(n) || host::LowersTo(w, "que")) return 0;
     if (SubjectPronounPerson(host::LCase(w)) != 0) return OpeningSubjectPerson(n);
     if (OpensSentenceAt(n)) {
       const char person = OpeningSubjectPerson(n);
@@ -421,7 +421,7 @@ char FirstPersonOfTheClauseBefore() {
     const std::string_view w = zungen::PalabraEnLista(n);
     if (host::LineEndAfter(n) || !Worded(w)) return 0;
     if (!OpensSentenceAt(n)) continue;
-    if (!host::InList(host::LCase(w), kOpeningSubordinators)) return 0;
+    if (!host::InListLowered(w, kOpeningSubordinators)) return 0;
     long verb = n + 1;
     while (verb < k && BeforeTheVerb(host::LCase(zungen::PalabraEnLista(verb)))) ++verb;
     const VerbReading reading = SpanishVerb(host::LCase(zungen::PalabraEnLista(verb)));

@@ -398,7 +398,8 @@ namespace {
 constexpr std::string_view kSell = "vendre";
 
 bool SellsEverything() {
-  if (host::LCase(zungen::PalabraEnLista(1)) != "de" || host::LCase(zungen::PalabraEnLista(2)) != "tot") return false;
+  if (!host::LowersTo(zungen::PalabraEnLista(1), "de") || !host::LowersTo(zungen::PalabraEnLista(2), "tot"))
+    return false;
   const std::string after = host::LCase(zungen::PalabraEnLista(3));
   return !HasLetters(after) || after == "i" || after == "o" || host::LineEndAfter(2);
 }
@@ -529,9 +530,9 @@ bool SellsAPluralNoun(const zuncorr::VbLecturas& vb, int n) {
   for (int i = 0; i < n; ++i)
     if (const char person = Person(vb.pers[i]); person != '1' && person != '2' && person != '3') return false;
   if (host::LineEndAfter(0) || host::LineEndAfter(1)) return false;
-  if (!host::InList(host::LCase(zungen::PalabraEnLista(1)), kPluralDeterminers)) return false;
+  if (!host::InListLowered(zungen::PalabraEnLista(1), kPluralDeterminers)) return false;
   const std::string word = zungen::Palabra(2);
-  if (IsWhenNoun(word) || host::InList(host::LCase(word), kComingNouns)) return false;
+  if (IsWhenNoun(word) || host::InListLowered(word, kComingNouns)) return false;
   return SellableNounAt(2);
 }
 
@@ -788,7 +789,7 @@ void ConditionalAfterSiAsSubjunctive(zuncorr::VbLecturas& vb) {
 }
 
 void SeeingEachOtherAsPresent(zuncorr::VbLecturas& vb, std::string_view pal) {
-  if (host::LCase(std::string(pal)) != "vegem" || !host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "nos") ||
+  if (!host::LowersTo(std::string(pal), "vegem") || !host::EqualIgnoringCase(zungen::PalabraEnLista(-1), "nos") ||
       !OpensClauseAtWord(-1))
     return;
   for (int i = 0; i < ReadingCount(vb); ++i)
@@ -905,7 +906,7 @@ long BeforePronouns(long k);
 // haced).
 bool ForbiddingSubjunctive(long k) {
   const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(k)));
-  return verb.verb && verb.persona == "PRS5" && host::LCase(zungen::PalabraEnLista(BeforePronouns(k - 1))) == "no";
+  return verb.verb && verb.persona == "PRS5" && host::LowersTo(zungen::PalabraEnLista(BeforePronouns(k - 1)), "no");
 }
 
 bool CoordinatedWithCommand() {
@@ -913,7 +914,7 @@ bool CoordinatedWithCommand() {
   // pulsad; y a continuación pulsad).
   long conjunction = -1;
   if (host::InListLowered(zungen::Palabra(-1), kOpeningAdverbs)) conjunction = -2;
-  if (host::LCase(zungen::Palabra(-1)) == "continuación" && host::LCase(zungen::Palabra(-2)) == "a") conjunction = -3;
+  if (host::LowersTo(zungen::Palabra(-1), "continuación") && host::LowersTo(zungen::Palabra(-2), "a")) conjunction = -3;
   if (!host::InListLowered(zungen::Palabra(conjunction), zuntrad::kSpanishJoiningConjunctions))
     return false;
   // A mark written against the next word is part of a command (:!dir).
@@ -1170,7 +1171,7 @@ bool AfterOpeningPhrase() {
     }
     // A "que" opens a clause of its own (a menos que también le deis), but
     // for the "que" of a comparison (igual que la segunda).
-    if (host::LCase(zungen::Palabra(-n)) == "que" && host::LCase(zungen::Palabra(-n - 1)) != "igual") return false;
+    if (host::LowersTo(zungen::Palabra(-n), "que") && !host::LowersTo(zungen::Palabra(-n - 1), "igual")) return false;
     // una busca: the determiner and its noun (una may read as unir's).
     if (nearest || Lower(-n, kDeterminers) || AfterDeterminer(-n)) continue;
     const VerbReading verb = SpanishVerb(host::LCase(zungen::PalabraEnLista(-n)));
@@ -1465,7 +1466,8 @@ bool QueAsksSubjunctive(long que) {
       (verb.persona == host::VB_INF || verb.persona == host::VB_GER) &&
       std::ranges::binary_search(kSubjunctiveVerbs, std::string_view(verb.infinitive)))
     return true;
-  if (DeniedBelief(que - 1) && host::LCase(zungen::PalabraEnLista(BeforePronouns(que - 2))) == "no" && !QuestionAhead())
+  if (DeniedBelief(que - 1) && host::LowersTo(zungen::PalabraEnLista(BeforePronouns(que - 2)), "no") &&
+      !QuestionAhead())
     return true;
   if (AfterTheOneAsked(que)) return true;
   if (host::LCase(zungen::PalabraEnLista(que - 1)) == kFear) {
@@ -2527,7 +2529,7 @@ bool CourtesyWithPlease() {
   if (!((own.command && own.first_person) || own.plural_command_as_present) || own.pronouns_after) return false;
   // Before the cursor the words are Spanish already (Por favor, tanque).
   const long before = forbids ? -2 : -1;
-  if (zungen::Palabra(before) == "," && host::LCase(zungen::PalabraEnLista(before - 1)) == "favor") return true;
+  if (zungen::Palabra(before) == "," && host::LowersTo(zungen::PalabraEnLista(before - 1), "favor")) return true;
   for (long n = 1; n <= kSentenceReach; ++n) {
     const std::string w = host::LCase(zungen::PalabraEnLista(n));
     if (w.empty() || SentenceEnd(w) || host::LineEndAfter(n - 1)) return false;
