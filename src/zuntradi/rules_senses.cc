@@ -776,10 +776,12 @@ namespace {
 // of them, Spanish collado (s'arriba al coll, des d'on es veuen les dues
 // valls: se llega al collado), and the words of the body or of a thing
 // with a neck that keep the cuello (em fa mal el coll; el coll de la
-// camisa, de l'ampolla).
+// camisa, de l'ampolla).  The way or the route up to it tells the pass
+// too (seguiu la ruta fins al coll: hasta el collado).
 constexpr std::string_view kPassWords[] = {
-    "baixada", "baixar", "carena", "cim",    "cims",     "cresta",  "excursió", "muntanya", "muntanyes", "pic",
-    "pics",    "pujada", "pujar",  "refugi", "sender",   "serra",   "vall",     "valls",    "vessant",   "vessants"};
+    "baixada", "baixar", "camins", "camí",  "carena", "cim",    "cims",  "cresta", "excursió", "muntanya",
+    "muntanyes", "pic",  "pics",   "pujada", "pujar", "refugi", "ruta",  "rutes",  "sender",   "serra",
+    "vall",    "valls",  "vessant", "vessants"};
 static_assert(std::ranges::is_sorted(kPassWords));
 constexpr std::string_view kNeckWords[] = {"ampolla", "bufanda", "camisa",    "cap",     "espatlla", "espatlles",
                                            "esquena", "gerro",   "jersei",    "mal",     "meu",      "nostre",
@@ -787,7 +789,14 @@ constexpr std::string_view kNeckWords[] = {"ampolla", "bufanda", "camisa",    "c
 static_assert(std::ranges::is_sorted(kNeckWords));
 
 bool PassWordAt(long k) { return WordOrInfinitiveAt(k, kPassWords, /*elided=*/true); }
-bool NeckWordAt(long k) { return WordOrInfinitiveAt(k, kNeckWords, /*elided=*/true); }
+// The cap of the body, but not the end of a while or a place before de (al
+// cap d'una hora s'arriba al coll: al cabo de una hora).
+bool NeckWordAt(long k) {
+  if (!WordOrInfinitiveAt(k, kNeckWords, /*elided=*/true)) return false;
+  if (CatalanAt(k) != "cap") return true;
+  const std::string next = CatalanAt(k + 1);
+  return next != "de" && !next.starts_with("d'");
+}
 
 }  // namespace
 

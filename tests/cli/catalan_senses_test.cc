@@ -3043,6 +3043,10 @@ TEST(CatalanSensesTest, CollIsAPassOrANeck) {
       {U8(u8"S'arriba al coll, des d'on es veuen les dues valls."),
        "Se llega al collado, desde donde se ven los dos valles."},
       {U8(u8"Vam pujar fins al coll i després al cim."), U8(u8"Subimos hasta el collado y después a la cumbre.")},
+      {U8(u8"Al cap d'una hora s'arriba al coll, des d'on es veuen les dues valls."),
+       "Al cabo de una hora se llega al collado, desde donde se ven los dos valles."},
+      {"Seguiu la ruta fins al coll.", "Seguid la ruta hasta el collado."},
+      {U8(u8"El camí del coll és estret."), "El camino del collado es estrecho."},
   });
 }
 
