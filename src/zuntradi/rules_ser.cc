@@ -378,10 +378,16 @@ static_assert(std::ranges::is_sorted(kAgentPrepositions));
 constexpr std::string_view kPersonalArticlesOfAnAgent[] = {"en", "na"};
 static_assert(std::ranges::is_sorted(kPersonalArticlesOfAnAgent));
 
+// The nouns of the reason an act was done for after per, which tell the act
+// as its agent does (ha estat bloquejat per motius de seguretat: ha sido
+// bloqueado por motivos de seguridad).
+constexpr std::string_view kReasonNouns[] = {"motiu", "motius", "raons", "raó"};
+static_assert(std::ranges::is_sorted(kReasonNouns));
+
 // A participle after the cursor, past one adverb or word of degree, is
 // followed by its agent (ha estat bloquejat per la policia: ha sido
 // bloqueado por la policía): per before a determiner, a name or the
-// personal article of one, or pel.
+// personal article of one, or pel; or by the reason it was done for.
 bool ParticipleBeforeItsAgent() {
   long k = 1;
   if ((CatalanClass(zungl.paldic(1)) & 255) == host::PART_ADV || InList(zungl.paldic(1), kDegreeWords)) k = 2;
@@ -392,7 +398,7 @@ bool ParticipleBeforeItsAgent() {
   if (host::LineEndAfter(k + 1)) return false;
   const std::string agent(zungen::PalabraEnLista(k + 2));
   return IsDeterminer(CatalanWordAt(k + 2).part) || zuncorr::VerMayuscula(agent) == host::TL_PRIMERAMAYUS ||
-         host::InListLowered(agent, kPersonalArticlesOfAnAgent);
+         host::InListLowered(agent, kPersonalArticlesOfAnAgent) || host::InListLowered(agent, kReasonNouns);
 }
 
 bool SaysWhatSerSays() {

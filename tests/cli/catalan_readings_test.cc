@@ -3167,6 +3167,10 @@ TEST(CatalanReadingsTest, EstatIsSidoWhereSerIsMeant) {
       // but a participle of a state before its agent is the passive
       {"El compte ha estat bloquejat per la policia.", U8(u8"La cuenta ha sido bloqueada por la policía.")},
       {"La porta ha estat tancada per en Joan.", "La puerta ha sido cerrada por Joan."},
+      {"El compte ha estat bloquejat per motius de seguretat.",
+       "La cuenta ha sido bloqueada por motivos de seguridad."},
+      {U8(u8"L'accés ha estat tancat per raons de seguretat."),
+       U8(u8"El acceso ha sido cerrado por razones de seguridad.")},
       {U8(u8"Ha estat aquí."), U8(u8"Ha estado aquí.")},
       {"He estat treballant.", "He estado trabajando."},
       // a gerund that spells a noun too, or takes its object, is estar's; an
