@@ -739,18 +739,39 @@ bool GoesToAPlaceOfItsOwn(long k) {
 // a dative that the phrase doubles.  With no verb after it (vam anar a
 // Girona però a Lleida no) the verb before the conjunction says.  The words
 // after the cursor are still Catalan.
-bool OpensAClauseOfBeingSomewhere() {
-  if (!host::InListLowered(zungl.paldic(-1), kClauseOpeningConjunctions) || DativeAhead()) return false;
+// How many places from the cursor the first finite verb of the clause after
+// the phrase of "a" stands, or 0 with none on the line before a mark.
+long FiniteVerbAfterThePhrase() {
   const long noun = IsDeterminer(CatalanWord(1).part) ? 2 : 1;
   for (long k = noun + 1; k <= kClauseReach; ++k) {
-    if (host::LineEndAfter(k - 1)) return false;
+    if (host::LineEndAfter(k - 1)) return 0;
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
-    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return false;
+    if (word.empty() || zungen::InStr(kClauseMarks, word) > 0) return 0;
     const VerbReading verb = CatalanVerb(WithoutElidedPronoun(k));
-    if (!verb.verb || host::IsNonFinitePerson(verb.persona)) continue;
-    return !host::InList(CatalanMainVerbAt(k).infinitive, kCatalanGoingVerbs) || GoesToAPlaceOfItsOwn(k);
+    if (verb.verb && !host::IsNonFinitePerson(verb.persona)) return k;
   }
-  return false;
+  return 0;
+}
+
+// The stem that the forms venir shares with vendre begin with (venen,
+// venia): where things are sold as well as where one comes.
+constexpr std::string_view kStemOfSelling = "ven";
+
+// That verb is one of going with no "a" of its own: the phrase is where it
+// goes (A la platja anirem demà: A la playa iremos mañana), but for a form
+// of venir that vendre spells too (Al mercat venen fruita: En el mercado
+// venden fruta).
+bool GoingVerbAfterThePhrase() {
+  const long k = FiniteVerbAfterThePhrase();
+  if (k == 0) return false;
+  const VerbReading verb = CatalanMainVerbAt(k);
+  if (verb.infinitive == "venir" && WithoutElidedPronoun(k).starts_with(kStemOfSelling)) return false;
+  return host::InList(verb.infinitive, kCatalanGoingVerbs) && !GoesToAPlaceOfItsOwn(k);
+}
+
+bool OpensAClauseOfBeingSomewhere() {
+  if (!host::InListLowered(zungl.paldic(-1), kClauseOpeningConjunctions) || DativeAhead()) return false;
+  return FiniteVerbAfterThePhrase() > 0 && !GoingVerbAfterThePhrase();
 }
 
 // The Catalan words that open a clause of its own inside the phrase, whose
@@ -872,7 +893,7 @@ bool WhereSomethingIs(bool in_a_container) {
   if (host::InListLowered(zungl.paldic(-1), kNounsOfWhatTheyArePutTo)) return false;
   // A program's messages stand one to a line, often with no mark at the
   // end: a line opens a clause whatever the line before ends with.
-  if (host::LineEndAfter(-1)) return !DativeAhead() && !HiOfGoingAhead();
+  if (host::LineEndAfter(-1)) return !DativeAhead() && !HiOfGoingAhead() && !GoingVerbAfterThePhrase();
   if (InfinitiveAfterGoing()) return false;
   if (PassedTheTimeThere() || HowLongThere()) return true;
   VerbReading before = SpanishVerb(zungl.paldic(-1));
@@ -905,7 +926,7 @@ bool WhereSomethingIs(bool in_a_container) {
   // A verb and an adverb before "a": the verb says whether it goes there
   // (arriba tard a la feina: llega tarde al trabajo) or is there.
   if (two_before.verb && AdverbBefore()) return !GoingSomewhere(two_before, -2);
-  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead() && !HiOfGoingAhead();
+  if (ClauseEnds(zungl.paltext(-1))) return !DativeAhead() && !HiOfGoingAhead() && !GoingVerbAfterThePhrase();
   if (OpensAClauseOfBeingSomewhere()) return true;
   // After a figure "a" closes a range (de 2 a 5), but for the year that
   // dates a stretch of time, which the verb before the phrase says of as it

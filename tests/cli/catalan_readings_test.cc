@@ -1170,6 +1170,10 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // saying, says what is done there, past a noun of the phrase too
       {"A la cooperativa han contractat dues persones.", "En la cooperativa han contratado a dos personas."},
       {"A la segona meitat van marcar dos gols.", "En la segunda mitad marcaron dos goles."},
+      // but a verb of going, also of a place noun, keeps the a of where it
+      // goes
+      {U8(u8"A la platja anirem demà."), U8(u8"A la playa iremos mañana.")},
+      {U8(u8"A la platja tornarem dilluns."), U8(u8"A la playa volveremos el lunes.")},
       // and past the haver of a compound tense, which is no haver of what
       // there is
       {U8(u8"A la platja hi hem anat."), "A la playa hemos ido."},
