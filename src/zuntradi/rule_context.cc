@@ -1152,9 +1152,9 @@ bool FiniteAt(long k) {
   return verb.verb && !host::IsNonFinitePerson(verb.persona);
 }
 
-// How many words of the phrase after its first noun or adjective may stand
-// before the verb.
-constexpr long kFrontedPhraseReach = 3;
+// How many words of the phrase after its first noun or adjective, and of the
+// subject, may stand before the verb.
+constexpr long kFrontedPhraseReach = 4;
 
 // The phrase whose noun stands `noun` places from the cursor is followed by
 // the finite verb of the sentence, past an adjective and the no of negation
@@ -1171,6 +1171,15 @@ bool VerbOfTheFrontedPhrase(long noun) {
     const std::string word = host::LCase(zungen::PalabraEnLista(k));
     if (word == "no" || FiniteAt(k)) break;
     const int part = CatalanClass(word) & 255;
+    // So may the subject, a determiner before its noun, no weak pronoun
+    // before the verb (A la segona meitat els locals van dominar: En la
+    // segunda mitad los locales dominaron).
+    if (IsDeterminer(part) && !FiniteAt(k + 1)) continue;
+    // or its noun after the elided article (l'equip local va dominar).
+    if (word.starts_with("l'")) {
+      const int noun_part = CatalanClass(std::string_view(word).substr(2)) & 255;
+      if (noun_part == host::PART_SUBS || noun_part == host::PART_SUBSADJ) continue;
+    }
     if (part != host::PART_SUBS && part != host::PART_SUBSADJ && part != host::PART_ADJ) return false;
   }
   if (!host::LineEndAfter(k - 1) && host::EqualIgnoringCase(zungen::PalabraEnLista(k), "no")) ++k;

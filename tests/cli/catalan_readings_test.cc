@@ -1170,6 +1170,9 @@ TEST(CatalanReadingsTest, InstructionsAndMessagesReadAsMeant) {
       // saying, says what is done there, past a noun of the phrase too
       {"A la cooperativa han contractat dues persones.", "En la cooperativa han contratado a dos personas."},
       {"A la segona meitat van marcar dos gols.", "En la segunda mitad marcaron dos goles."},
+      // past the subject, a noun phrase, too
+      {"A la segona meitat els locals van dominar.", "En la segunda mitad los locales dominaron."},
+      {"A la segona meitat l'equip local va dominar.", U8(u8"En la segunda mitad el equipo local dominó.")},
       // but a verb of going, also of a place noun, keeps the a of where it
       // goes
       {U8(u8"A la platja anirem demà."), U8(u8"A la playa iremos mañana.")},
