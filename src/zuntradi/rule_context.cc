@@ -1348,8 +1348,10 @@ bool AfterDeCara() {
 bool IsNounOfPlace(int part) { return part == host::PART_SUBSPREPA || part == host::PART_SADJPREPA; }
 
 namespace {
-constexpr std::string_view kPlacesReadAsAdjectives[] = {"cl\xEDnica", "cl\xEDniques", "jutjat",
-                                                        "jutjats",    "rentadora",    "rentadores"};
+// The scoreboard is where a score stands (es van avançar al marcador: se
+// adelantaron en el marcador).
+constexpr std::string_view kPlacesReadAsAdjectives[] = {"cl\xEDnica", "cl\xEDniques", "jutjat",     "jutjats",
+                                                        "marcador",    "marcadors",     "rentadora", "rentadores"};
 static_assert(std::ranges::is_sorted(kPlacesReadAsAdjectives));
 }  // namespace
 

@@ -1891,6 +1891,9 @@ TEST(CatalanSensesTest, TheAOfAnHourAndOfAPlace) {
       {"Treballa al jutjat.", "Trabaja en el juzgado."},  // of jutjar
       {U8(u8"Els advocats són als jutjats."), U8(u8"Los abogados están en los juzgados.")},
       {"Treballa al tribunal.", "Trabaja en el tribunal."},
+      // the scoreboard, where a score stands
+      {U8(u8"Els visitants es van avançar al marcador."), "Los visitantes se adelantaron en el marcador."},
+      {"Van empatar al marcador.", "Empataron en el marcador."},
       {U8(u8"El nen és a la guarderia."), U8(u8"El niño está en la guardería.")},
       {U8(u8"Vam esperar a urgències."), "Esperamos en urgencias."},  // the emergency department
       // the place itself, where one stands or a thing is kept
