@@ -1292,6 +1292,31 @@ bool ObjectOfAnOpeningVerb() {
   return before.size() == 4 && (before.starts_with("PRI") || before.starts_with("IMP")) && before.back() != '1';
 }
 
+// The Spanish conjunctions that join a second noun to a first.
+constexpr std::string_view kJoiningNouns[] = {"e", "o", "u", "y"};
+static_assert(std::ranges::is_sorted(kJoiningNouns));
+
+// The word follows y, e, o or u after a noun its determiner heads, read as
+// no verb (càrrega), and no determiner nor weak pronoun after it opens an
+// object: a second noun of the phrase (la carga y descarga de mercancías:
+// la càrrega i descàrrega).  The noun phrase opens the sentence or follows
+// a preposition, no verb whose object a command or clause after y would
+// share (lava la ropa y cocina).
+bool NounJoinedToANounAfterItsDeterminer() {
+  if (host::LineEndAfter(-1) || host::LineEndAfter(-2) || host::LineEndAfter(-3) || host::LineEndAfter(0))
+    return false;
+  if (!In(kJoiningNouns, host::LCase(zungen::PalabraOri(-1)))) return false;
+  const std::string noun = host::LCase(zungl.paldic(-2));
+  if ((TrPartVal(noun, 0).part & 255) != host::PART_SUBS || CatalanVerb(noun).verb) return false;
+  if (!IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(-3)), 0).part)) return false;
+  if (!SentenceOpensAt(-3) &&
+      (host::LineEndAfter(-4) || !IsPreposition(TrPart(host::LCase(zungen::PalabraOri(-4)), 0).part)))
+    return false;
+  const std::string next = host::LCase(zungen::PalabraOri(1));
+  const int next_part = TrPart(next, 0).part;
+  return !IsDeterminer(next_part) && !In(kSpanishWeakPronouns, next);
+}
+
 }  // namespace
 
 bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -1304,7 +1329,8 @@ bool TrRePalDu1a(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   // (la radio: la ràdio, el radio: el radi).
   const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
   alt1 = noun;
-  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() || ObjectOfAnOpeningVerb())
+  if (ObjectOfVerbBefore(k1a) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() || ObjectOfAnOpeningVerb() ||
+      NounJoinedToANounAfterItsDeterminer())
     return Write(alt1);
   return NounOrVerb(kCatalan, k1a, alt1, alt2, AltCanviar);
 }
@@ -1316,7 +1342,9 @@ bool TrRePalDu1b(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   // (la radio: la ràdio, el radio: el radi).
   const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
   alt1 = noun;
-  if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1b) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() ||
+      NounJoinedToANounAfterItsDeterminer())
+    return Write(alt1);
   return NounOrVerb(kCatalan, k1b, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -1327,7 +1355,9 @@ bool TrRePalDu1c(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   // (la radio: la ràdio, el radio: el radi).
   const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
   alt1 = noun;
-  if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1c) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() ||
+      NounJoinedToANounAfterItsDeterminer())
+    return Write(alt1);
   return NounOrVerb(kCatalan, k1c, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) {
@@ -1338,7 +1368,9 @@ bool TrRePalDu1d(std::string_view alt1, std::string_view alt2, bool AltCanviar) 
   // (la radio: la ràdio, el radio: el radi).
   const std::string noun = NounOfTheSourceArticle(zungl.paldic(0), alt1);
   alt1 = noun;
-  if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl()) return Write(alt1);
+  if (ObjectOfVerbBefore(k1d) || AfterAdjectiveOfANounOnly() || AfterSourceArticleEl() ||
+      NounJoinedToANounAfterItsDeterminer())
+    return Write(alt1);
   return NounOrVerb(kCatalan, k1d, alt1, alt2, AltCanviar);
 }
 bool TrRePalDu1bb(std::string_view alt1, std::string_view alt2) { return NounOrVerbUnasked(alt1, alt2); }

@@ -2323,6 +2323,11 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"Había aceite, vino y embutidos."), "Hi havia oli, vi i embotits.\n"},
       {U8(u8"En casa, vino y comió."), "A casa, va venir i va menjar.\n"},
       {U8(u8"Mi hermano, vino y se fue."), U8(u8"El meu germà, va venir i se'n va anar.\n")},
+      // after y joined to a noun its determiner heads, at the sentence's
+      // opening or after a preposition, with no object after it, a second noun
+      {U8(u8"La carga y descarga de mercancías está prohibida."),
+       U8(u8"La càrrega i descàrrega de mercaderies està prohibida.\n")},
+      {U8(u8"Para la carga y descarga hay una zona."), U8(u8"Per a la càrrega i descàrrega hi ha una zona.\n")},
       // after a noun and before a and an infinitive, what its subject comes
       // to do, it is the verb
       {U8(u8"Mi hermano vino a vernos."), U8(u8"El meu germà va venir a veure'ns.\n")},
