@@ -261,6 +261,30 @@ bool PersonNounBeforeVerb() {
   return !code.starts_with("PRI") || code.size() < 4 || code[3] == '3' || code[3] == '6';
 }
 
+// The Spanish adjectives that after their article stand for a person (el
+// pequeño, la mayor): a third person of the present after one, before an
+// object, is that person's verb (el pequeño llama a su madre: el petit crida
+// la seva mare, not the flame flama).
+constexpr std::string_view kAdjectivesForAPerson[] = {"mayor",   "mayores", "menor",   "menores",
+                                                      "pequeña", "pequeñas", "pequeño", "pequeños"};
+static_assert(std::ranges::is_sorted(kAdjectivesForAPerson));
+
+// From Spanish, the word before is one of those and the Spanish words after
+// open an object: a determiner, or a and a determiner or a possessive.
+bool PersonAdjectiveBeforeVerbAndObject() {
+  if (zungl.dtractual != zungl.dtrcasval || host::LineEndAfter(-1) || host::LineEndAfter(0)) return false;
+  if (!In(kAdjectivesForAPerson, host::LCase(zungen::PalabraOri(-1)))) return false;
+  // A third person of the present, read first maybe as the command of tú
+  // it spells too (llama).
+  const std::string code = host::UCase(SpanishVerb(zungl.paldic(0)).code);
+  if (code != "PRI3" && code != "PRI6" && code != "IMP2") return false;
+  const std::string next = host::LCase(zungl.paldic(1));
+  if (IsDeterminer(TrPart(next, 0).part)) return true;
+  if (next != "a" || host::LineEndAfter(1)) return false;
+  const std::string object = host::LCase(zungl.paldic(2));
+  return IsDeterminer(TrPart(object, 0).part) || In(kSpanishPossessives, object);
+}
+
 // The Catalan noun `noun` is a verb form of the person of the Spanish word
 // too (cerca, the search and cercar's present).
 bool NounSpellsTheVerb(std::string_view noun) {
@@ -311,7 +335,7 @@ bool NounOrVerb(const TwoWay& way, const NounOrVerbCode& code, std::string_view 
   // A noun reading that spells the verb's form of the same person itself
   // (la policía busca: cerca) reads as the verb already.
   if (after_article && before == host::PART_ADJ && !NounSpellsTheVerb(alt1) &&
-      (PersonNounBeforeVerb() ||
+      (PersonNounBeforeVerb() || PersonAdjectiveBeforeVerbAndObject() ||
        (Masked(TrPartVal(zungl.paldic(-1), 0).part, host::PART_SUBSADJ) && SubjectAndObject(way))))
     return way.write_verb(alt2);  // la jove passa
   if (after_article && !AdverbOfPrepositionAndAdjectiveBefore() &&

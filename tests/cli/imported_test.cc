@@ -5564,6 +5564,10 @@ TEST(ImportedTablesTest, DoubtfulWordsTakeTheReadingTheirContextAsks) {
       {U8(u8"La joven pasa por aquí."), "", U8(u8"La jove passa per aquí.")},
       {U8(u8"El enfermo cuenta los días."), "", "El malalt compta els dies."},
       {U8(u8"El viejo cuenta una historia."), "", U8(u8"El vell explica una història.")},
+      // so is an adjective that stands for a person after its article, before
+      // an object with a or a determiner
+      {U8(u8"El pequeño llama a su madre."), "", "El petit crida la seva mare."},
+      {U8(u8"La pequeña llama a la vecina."), "", U8(u8"La petita crida la veïna.")},
       // but not before a form of another person, a noun's that the
       // adjective comes before
       {"Escriba el conocido comando ls.", "", "Escrigui la coneguda ordre ls."},
