@@ -1308,9 +1308,14 @@ bool NounJoinedToANounAfterItsDeterminer() {
   if (!In(kJoiningNouns, host::LCase(zungen::PalabraOri(-1)))) return false;
   const std::string noun = host::LCase(zungl.paldic(-2));
   if ((TrPartVal(noun, 0).part & 255) != host::PART_SUBS || CatalanVerb(noun).verb) return false;
-  if (!IsDeterminer(TrPart(host::LCase(zungen::PalabraOri(-3)), 0).part)) return false;
-  if (!SentenceOpensAt(-3) &&
-      (host::LineEndAfter(-4) || !IsPreposition(TrPart(host::LCase(zungen::PalabraOri(-4)), 0).part)))
+  // A Spanish possessive is written as the article and the possessive, one
+  // of which keeps no source word (su carga: la seva càrrega).
+  long at = -3;
+  if (zungen::PalabraOri(at).empty() && !host::LineEndAfter(at - 1)) --at;
+  const std::string determiner = host::LCase(zungen::PalabraOri(at));
+  if (!IsDeterminer(TrPart(determiner, 0).part)) return false;
+  if (!SentenceOpensAt(at) &&
+      (host::LineEndAfter(at - 1) || !IsPreposition(TrPart(host::LCase(zungen::PalabraOri(at - 1)), 0).part)))
     return false;
   const std::string next = host::LCase(zungen::PalabraOri(1));
   const int next_part = TrPart(next, 0).part;

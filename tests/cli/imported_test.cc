@@ -2328,6 +2328,7 @@ TEST(ImportedTablesTest, EverydayWordsTakeTheirCatalanSenseAndNumber) {
       {U8(u8"La carga y descarga de mercancías está prohibida."),
        U8(u8"La càrrega i descàrrega de mercaderies està prohibida.\n")},
       {U8(u8"Para la carga y descarga hay una zona."), U8(u8"Per a la càrrega i descàrrega hi ha una zona.\n")},
+      {U8(u8"Con su carga y descarga no hay problema."), U8(u8"Amb la seva càrrega i descàrrega no hi ha problema.\n")},
       // after a noun and before a and an infinitive, what its subject comes
       // to do, it is the verb
       {U8(u8"Mi hermano vino a vernos."), U8(u8"El meu germà va venir a veure'ns.\n")},
