@@ -3260,8 +3260,15 @@ bool CoReVerboTrasI() {
     if (InList(pal, kCortanRelativo) || (EscritoComoNombre(TextoEn(j)) && !nombre_de_lugar) ||
         InList(pal, kArticulosTodos) || pal.starts_with("l'") || PersonaDePronombre(j) != 0)
       return SI;
-    // The subject may carry a possessive (els meus amics).
-    if (!SujetoPluralDeSer(j - 2, false, false) && !SujetoPluralDeSer(j - 3, true, false)) continue;
+    // The subject may carry a possessive (els meus amics), or a complement
+    // of de between its noun and the verb (les cadires de la sala).
+    const auto sujeto_ante = [](long fin) {
+      return SujetoPluralDeSer(fin - 1, false, false) || SujetoPluralDeSer(fin - 2, true, false);
+    };
+    bool con_complemento = false;
+    for (long d = j - 2; d >= j - 5 && !con_complemento && !SignoOFin(d); --d)
+      con_complemento = FinDeComplemento(d) == j - 1 && sujeto_ante(d - 1);
+    if (!sujeto_ante(j - 1) && !con_complemento) continue;
     const std::string del_primero = PersonasDeForma(PalabraDic(j));
     if (TextoEn(j) != PalabraDic(j) || del_primero.find_first_of("36") == std::string::npos) return SI;
     const std::string forma = VerboEnPersona(v, '6', false);

@@ -3284,6 +3284,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       {U8(u8"Els meus amics viuen a Girona i treballa aquí. Els nens juguen i després sopa. "
           u8"Els nens parlen amb Joan i riu.\n"),
        U8(u8"-:1:33: Error de concordança [treballa] -> treballen\n-:1:74: Error de concordança [sopa] -> sopen\n")},
+      // with a complement of de after the subject's noun
+      {U8(u8"Les cadires de la sala estan trencades i no serveix. Els fills del meu germà estudien i treballa. "
+          u8"La mare dels nens treballa i cuina.\n"),
+       U8(u8"-:1:45: Error de concordança [serveix] -> serveixen\n"
+          u8"-:1:89: Error de concordança [treballa] -> treballen\n")},
       // a noun of things whose feminine is another noun (carrer, carrera),
       // or that is an adjective too (papereres, of paperer)
       {U8(u8"Els carrers era estrets. Les papereres està plenes. Els carrers eren estrets.\n"),
