@@ -2906,6 +2906,28 @@ std::string DicSinDebil(long k, std::string_view debil) {
 constexpr std::string_view kTrasVerboSinNombre[] = {"cada", "massa", "molt", "poc", "sempre", "tant"};
 static_assert(std::ranges::is_sorted(kTrasVerboSinNombre));
 
+// The forms of fer that tell how long ago within a relative clause (els
+// veïns que viuen aquí fa anys es queixen): no main verb.
+constexpr std::string_view kFerDeTiempo[] = {"fa", "farà", "feia"};
+static_assert(std::ranges::is_sorted(kFerDeTiempo));
+// The nouns that fer takes as its object with no article, not of the
+// weather, and the words of how much that may stand before them.
+constexpr std::string_view kObjetosDeFer[] = {"falta", "goig", "mal", "olor", "pena", "por", "pudor", "soroll"};
+static_assert(std::ranges::is_sorted(kObjetosDeFer));
+constexpr std::string_view kCuantosAnteObjetoDeFer[] = {"bastant", "massa", "molt", "molta", "poc", "poca",
+                                                         "tant",    "tanta"};
+static_assert(std::ranges::is_sorted(kCuantosAnteObjetoDeFer));
+
+// fer `k` places from the cursor, in a form that also tells a time past
+// (fa dos anys), before one of those nouns, its object: a verb of its
+// subject, which no object put first can be (els cotxes fa molt soroll).
+bool FerConObjeto(long k) {
+  if (SignoOFin(k) || !InList(PalabraDic(k), kFerDeTiempo) || TextoEn(k) != PalabraDic(k)) return false;
+  long n = k + 1;
+  if (!SignoOFin(n) && InList(host::LCase(TextoEn(n)), kCuantosAnteObjetoDeFer)) ++n;
+  return !SignoOFin(n) && InList(host::LCase(TextoEn(n)), kObjetosDeFer);
+}
+
 // The verb `k` places from the cursor, after a subject of the person
 // `persona` that opens the clause, when it is of no reading in that person:
 // its form in the person, the one all its readings give.  "" when it is
@@ -2956,8 +2978,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
   const std::string signo = SignoOFin(k + 1) ? zungen::Palabra(k + 1) : "";
   const bool al_final = SignoOFin(k + 1) ? signo.empty() || signo.find_first_of(".!?;") != std::string::npos
                                          : InList(host::LCase(TextoEn(k + 1)), kTrasVerboSinNombre);
-  const bool nombre_de_verbo =
-      tras_no || !de_nombre || infinitivo_despues || !debil.empty() || articulo_despues || al_final;
+  const bool nombre_de_verbo = tras_no || !de_nombre || infinitivo_despues || !debil.empty() || articulo_despues ||
+                               al_final || FerConObjeto(k);
   const bool sujeto_plural = persona >= '4';
   const auto clases = Lecturas(pal);
   if (std::ranges::any_of(clases, [&](const Lectura& l) {
@@ -3001,7 +3023,8 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
         return "";
       continue;
     }
-    if (codigo.back() == persona || InList(infinitivo, kVerbosDeTema)) return "";
+    // fer before its own object is no verb of a topic (els nens fa soroll).
+    if (codigo.back() == persona || (InList(infinitivo, kVerbosDeTema) && !FerConObjeto(k))) return "";
     if (InList(infinitivo, kCopulasDeTema) && que_despues) return "";
     if (llano && ((SignoOFin(-1) && codigo.starts_with(kPresenteSubjuntivo)) ||
                   (infinitivo_despues && !InList(infinitivo, kVerbosDeInfinitivo))))
@@ -3332,11 +3355,6 @@ bool AdjetivoDeNumero(long k, bool singular) {
 
 // How many words a relative clause of the subject may hold after its verb.
 constexpr long kLargoTrasRelativo = 5;
-// The forms of fer that tell how long ago within the relative clause (els
-// veïns que viuen aquí fa anys es queixen): no main verb.
-constexpr std::string_view kFerDeTiempo[] = {"fa", "farà", "feia"};
-static_assert(std::ranges::is_sorted(kFerDeTiempo));
-
 // A relative clause of the subject that starts with its que `k` places
 // from the cursor, whose verb, right after que or after no and weak
 // pronouns, is of the subject's `persona` (el nen que viu al costat), or
@@ -3370,7 +3388,8 @@ long VerboTrasRelativo(long k, char persona, bool& nombre) {
   for (long j = r + 1; j <= r + kLargoTrasRelativo; ++j) {
     if (SignoOFin(j) || InList(host::LCase(zungen::PalabraEnLista(j)), kCortanRelativo)) return 0;
     const std::string pal = PalabraDic(j);
-    if (TextoEn(j) != pal || InList(pal, kFerDeTiempo) || PersonasDeForma(pal).empty()) continue;
+    if (TextoEn(j) != pal || (InList(pal, kFerDeTiempo) && !FerConObjeto(j)) || PersonasDeForma(pal).empty())
+      continue;
     const auto lecturas = Lecturas(pal);
     if (std::ranges::all_of(lecturas, [](const Lectura& l) { return (l.part & 255) == host::PART_VERB; }))
       return j;
@@ -3630,7 +3649,8 @@ bool CoReSujetoPersona() {
       TextoEn(k) == "ha" && !SignoOFin(k + 1) &&
       (InList(LecturaDeParticipio(PalabraDic(k + 1)).second, kVerbosSinObjeto) ||
        (con_complemento && EsParticipio(PalabraDic(k + 1)) && CierraSinObjeto(k + 1, con_posesivo ? 2 : 1)));
-  if (de_cosa && !reflexivo && !ha_sin_objeto && !VerboSinObjeto(k) && !CierraSinObjeto(k, con_posesivo ? 2 : 1))
+  if (de_cosa && !reflexivo && !ha_sin_objeto && !VerboSinObjeto(k) && !FerConObjeto(k) &&
+      !CierraSinObjeto(k, con_posesivo ? 2 : 1))
     return SI;
   if (!es_pronombre && !singular && DeUnGrupoPropio(k)) return SI;
   // An auxiliary takes the person that VerboEnPersona leaves to it (jo van

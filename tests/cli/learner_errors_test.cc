@@ -3516,6 +3516,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // and one of haver after hi, of no person, whose object que is
       {U8(u8"Els llibres que hi ha a la taula és meus. Els nens que hi havia al pati juga.\n"),
        U8(u8"-:1:34: Error de concordança [és] -> són\n-:1:73: Error de concordança [juga] -> juguen\n")},
+      // and fer before a noun it takes as its object, which is no fer of a
+      // time past nor of a topic put first
+      {U8(u8"Els cotxes que passen pel carrer fa molt soroll. Les cames em fa mal. "
+          u8"Els nens que van venir fa dos anys són alts. Els avis fa anys que no els veig.\n"),
+       U8(u8"-:1:34: Error de concordança [fa] -> fan\n-:1:63: Error de concordança [fa] -> fan\n")},
       // and one whose verb is of the first or second person alone, que its
       // object
       {U8(u8"La noia que vas conèixer viuen a Reus. Els nens que tinc a classe treballa molt. "
