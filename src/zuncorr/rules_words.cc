@@ -2928,6 +2928,19 @@ bool FerConObjeto(long k) {
   return !SignoOFin(n) && InList(host::LCase(TextoEn(n)), kObjetosDeFer);
 }
 
+// The verbs of going through a place, whose subject goes by it (passar
+// pel carrer).
+constexpr std::string_view kVerbosDePaso[] = {"circular", "passar"};
+static_assert(std::ranges::is_sorted(kVerbosDePaso));
+
+// A verb of those `k` places from the cursor before pel or pels, the way
+// it goes by: a verb of its subject, no topic's (els cotxes passa pel
+// carrer).
+bool PasoPorLugar(long k) {
+  return !SignoOFin(k) && !SignoOFin(k + 1) && FormaDe(k, kVerbosDePaso) &&
+         (TextoEn(k + 1) == "pel" || TextoEn(k + 1) == "pels");
+}
+
 // The verb `k` places from the cursor, after a subject of the person
 // `persona` that opens the clause, when it is of no reading in that person:
 // its form in the person, the one all its readings give.  "" when it is
@@ -3023,8 +3036,10 @@ std::string VerboEnPersona(long k, char persona, bool de_nombre, bool llano = fa
         return "";
       continue;
     }
-    // fer before its own object is no verb of a topic (els nens fa soroll).
-    if (codigo.back() == persona || (InList(infinitivo, kVerbosDeTema) && !FerConObjeto(k))) return "";
+    // fer before its own object is no verb of a topic (els nens fa soroll),
+    // nor passar before the way it goes by.
+    if (codigo.back() == persona || (InList(infinitivo, kVerbosDeTema) && !FerConObjeto(k) && !PasoPorLugar(k)))
+      return "";
     if (InList(infinitivo, kCopulasDeTema) && que_despues) return "";
     if (llano && ((SignoOFin(-1) && codigo.starts_with(kPresenteSubjuntivo)) ||
                   (infinitivo_despues && !InList(infinitivo, kVerbosDeInfinitivo))))
@@ -3541,8 +3556,11 @@ bool CoReRelativoSujeto() {
   const std::string auxiliar = AuxiliarEnPersona(r, '6');
   const long verbo = auxiliar.empty() ? r : r + 1;
   const long tras = verbo + 1;
+  // A verb of going through before pel or pels takes its noun as the
+  // subject too (els cotxes que passa pel carrer: passen).
+  const bool de_paso = PasoPorLugar(verbo);
   const bool sin_objeto =
-      (FormaDe(verbo, kVerbosSinObjeto) || (de_ser && IntransitivoDeSer(verbo))) &&
+      (FormaDe(verbo, kVerbosSinObjeto) || (de_ser && IntransitivoDeSer(verbo)) || de_paso) &&
       (SignoOFin(tras) || (!InList(host::LCase(TextoEn(tras)), kArticulosTodos) && !EscritoComoNombre(TextoEn(tras)) &&
                            !host::LCase(TextoEn(tras)).starts_with("l'"))) &&
       (SignoOFin(det - 1) || host::LCase(TextoEn(det - 1)) != "a");

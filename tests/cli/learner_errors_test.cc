@@ -3541,6 +3541,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
           u8"-:1:102: Error de concordança [vivia] -> vivien\n")},
       {U8(u8"Els horaris que apareix a la web no són clars. Les flors creix molt.\n"),
        U8(u8"-:1:17: Error de concordança [apareix] -> apareixen\n-:1:58: Error de concordança [creix] -> creixen\n")},
+      // and a verb of going through before pel or pels, not before a, where
+      // que may be its object
+      {U8(u8"Els cotxes que passa pel carrer són vells. Les idees que em passa pel cap. "
+          u8"Les hores que passa a la platja.\n"),
+       U8(u8"-:1:16: Error de concordança [passa] -> passen\n-:1:61: Error de concordança [passa] -> passen\n")},
       // de elided onto the determiner after a verb, not after a noun that que
       // may stand for
       {U8(u8"Llegeixo una novel·la que tracta d'uns nens que troba un tresor. "
