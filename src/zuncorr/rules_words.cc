@@ -3650,7 +3650,13 @@ bool CoReSujetoPersona() {
   }
   // no and an adverb may stand between (nosaltres no sempre anirem, els
   // nens sempre juguen).
+  const long antes_de_adverbio = k;
   for (const long fin = k + 2; k < fin && !SignoOFin(k) && InList(PalabraDic(k), kAdverbiosTrasSujeto);) ++k;
+  // A plural noun of beings with its possessive and an adverb after it is
+  // the subject of a verb before que, no topic put first (els meus pares
+  // sempre diu que: diuen).
+  const bool sujeto_ante_que = con_posesivo && !singular && !de_cosa && !con_complemento && !nombre_tras_relativo &&
+                               k != antes_de_adverbio;
   // The reflexive es or se of the third person before the verb makes it
   // one whose subject a noun of things before it is, the passive's (els
   // llibres es pot agafar: es poden; les portes s'obre: s'obren).
@@ -3684,7 +3690,7 @@ bool CoReSujetoPersona() {
                         : VerboEnPersona(k, persona, !es_pronombre && !nombre_tras_relativo && !de_cosa,
                                          singular || es_pronombre,
                                          InList(primera, kCuantificadoresDeSujetoSingular) ||
-                                             InList(primera, kCuantificadoresDeSujeto));
+                                             InList(primera, kCuantificadoresDeSujeto) || sujeto_ante_que);
   // Before no infinitive such a form is the present of anar (jo va a casa:
   // vaig; nosaltres va al cine: anem), after a singular noun too (tota la
   // família van a la platja: va).

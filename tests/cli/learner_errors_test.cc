@@ -3371,6 +3371,11 @@ TEST(LearnerErrorsTest, AVerbAfterItsSubjectTakesItsPerson) {
       // also before que, where no topic is of an impersonal verb
       {U8(u8"Molta gent pensen que és fàcil. Molts nens diu que no. La Maria diuen que s'ha casat.\n"),
        U8(u8"-:1:12: Error de concordança [pensen] -> pensa\n-:1:44: Error de concordança [diu] -> diuen\n")},
+      // and a plural noun of beings with its possessive and an adverb after
+      // it, not the noun alone, which may be a topic
+      {U8(u8"Els meus pares sempre diu que cal estudiar. Els meus amics no creu que vinguis. "
+          u8"Els nens sempre diu que no.\n"),
+       U8(u8"-:1:23: Error de concordança [diu] -> diuen\n-:1:63: Error de concordança [creu] -> creuen\n")},
       // a number between the article and the noun, as a possessive
       {U8(u8"Les dues germanes està casades. Els tres nens vol venir.\n"),
        U8(u8"-:1:19: Error de concordança [està] -> estan\n-:1:47: Error de concordança [vol] -> volen\n")},
