@@ -177,6 +177,33 @@ std::string ThirdPersonOfSubjunctive(const std::string& spanish) {
   return "";
 }
 
+// The place of the first of the weak pronouns that stand right before the
+// verb at the cursor, on its line; 0 when none does.
+long FirstOfTheGroup() {
+  long first = 0;
+  while (first > -kLongestGroup && !host::LineEndAfter(first - 1) &&
+         std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
+    --first;
+  return first;
+}
+
+// The weak pronouns from `first` to the verb at the cursor, in small letters
+// and joined as the verb takes them, and the words they and the verb are
+// written as now.
+struct PronounGroup {
+  std::string pronouns;
+  std::string old;
+};
+PronounGroup GroupBeforeTheVerb(long first) {
+  PronounGroup group;
+  for (long k = first; k < 0; ++k) {
+    group.pronouns += host::LCase(zungen::Palabra(k));
+    group.old += zungen::Palabra(k) + " ";
+  }
+  group.old += zungen::Palabra(0);
+  return group;
+}
+
 }  // namespace
 
 void Tr2iMandatoUsted() {
@@ -195,10 +222,7 @@ void Tr2iMandatoUsted() {
   const std::string source_person = zuntradi::CatalanVerb(source).persona;
   if (source_person != "PRS3" && source_person != "PRS6") return;
   if (host::EqualIgnoringCase(zungen::Palabra(1), kChoiceLeftOpen) || VerbComesAgain(source)) return;
-  long first = 0;
-  while (first > -kLongestGroup && !host::LineEndAfter(first - 1) &&
-         std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
-    --first;
+  const long first = FirstOfTheGroup();
   // The group stands for weak pronouns of the Catalan, written before the
   // verb there too; a Catalan group of one word (m'ho: me lo) is the source
   // of one of its Spanish words.
@@ -207,14 +231,8 @@ void Tr2iMandatoUsted() {
   for (long k = first; k < 0 && !sourced; ++k) sourced = !zungen::PalabraOri(k).empty();
   if (!sourced) return;
   if (!OpensSentence(first) && !AfterOpeningWordAndComma(first) && !JoinedToACommand(first)) return;
-  std::string pronouns;
-  std::string old;
-  for (long k = first; k < 0; ++k) {
-    pronouns += host::LCase(zungen::Palabra(k));
-    old += zungen::Palabra(k) + " ";
-  }
-  old += zungen::Palabra(0);
-  zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, pronouns, persona), old);
+  const PronounGroup group = GroupBeforeTheVerb(first);
+  zuntrad2::Tr2Modif(0, 1 - first, zuntradi::TriJuntaVbPron(spanish, group.pronouns, persona), group.old);
 }
 
 void Tr2iMandatoVosotros() {
@@ -225,24 +243,15 @@ void Tr2iMandatoVosotros() {
   // The Catalan verb, with no pronoun written after it.
   const std::string source = host::LCase(zungen::PalabraOri(0));
   if (source.empty() || source.find_first_of("-'") != std::string::npos) return;
-  long first = 0;
-  while (first > -kLongestGroup && !host::LineEndAfter(first - 1) &&
-         std::ranges::binary_search(kWeakPronouns, host::LCase(zungen::Palabra(first - 1))))
-    --first;
+  const long first = FirstOfTheGroup();
   bool sourced = false;
   for (long k = first; k < 0 && !sourced; ++k) sourced = !zungen::PalabraOri(k).empty();
   if (!sourced || !JoinedToACommandOfVosotros(first)) return;
   const std::string command = zuntradi::TriDamePersVb(present.infinitive, kCommandOfVosotros);
   if (command.empty()) return;
-  std::string pronouns;
-  std::string old;
-  for (long k = first; k < 0; ++k) {
-    pronouns += host::LCase(zungen::Palabra(k));
-    old += zungen::Palabra(k) + " ";
-  }
-  old += zungen::Palabra(0);
-  const std::string written = zuntradi::TriJuntaVbPron(command, pronouns, kCommandOfVosotros);
-  zuntrad2::Tr2Modif(0, 1 - first, zuncorr::PonMayuscula(written, zuncorr::VerMayuscula(zungen::Palabra(first))), old);
+  const PronounGroup group = GroupBeforeTheVerb(first);
+  const std::string written = zuntradi::TriJuntaVbPron(command, group.pronouns, kCommandOfVosotros);
+  zuntrad2::Tr2Modif(0, 1 - first, zuncorr::PonMayuscula(written, zuncorr::VerMayuscula(zungen::Palabra(first))), group.old);
 }
 
 void Tr2iSinSeImpersonal() {
